@@ -43,6 +43,7 @@ function(niuniu_library name)
     list(REMOVE_ITEM sources ${ARG_EXCLUDE} "")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC niuniu_options ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    set_property(GLOBAL APPEND PROPERTY NIUNIU_LIBRARIES ${name})
     target_precompile_headers(${name} REUSE_FROM niuniu_pch)
 endfunction()
 

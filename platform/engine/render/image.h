@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Image;
+using ImagePtr = std::shared_ptr<const Image>;
+
+/// Pixels in memory, top row first, with straight alpha. Images may be made and read on any thread.
+class Image {
+public:
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    /// Decodes a PNG or JPEG file's bytes; null when they are neither, are damaged, or claim a huge size.
+    static ImagePtr decode(std::string_view bytes);
+    /// The size that the head of such a file claims.
+    static std::optional<Size> measure(std::string_view bytes);
+
+    bool savePng(const std::filesystem::path& file) const;
+    bool saveJpeg(const std::filesystem::path& file) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    Color* pixels() { return pixels_.data(); }
+    const Color* pixels() const { return pixels_.data(); }
+    Color at(int x, int y) const { return pixels_[y * width_ + x]; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

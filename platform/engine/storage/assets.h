@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace engine {
+
+void setAssetDirectory(std::filesystem::path directory);
+
+/// The file of an asset. A name that leaves the asset folder, or that is not in it, gives nothing and is
+/// recorded as missing.
+std::optional<std::filesystem::path> findAsset(const std::string& name);
+
+/// The bytes of an asset; empty when it is missing.
+std::string readAsset(const std::string& name);
+
+const std::set<std::string>& missingAssets();
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/picture.h"
+
+#include <fstream>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/immortal.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "engine/render/texture.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/plist.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> textureOfAsset(const std::string& name) {
+    const auto path = findAsset(name);
+    if (!path) return nullptr;
+    char head[2048];
+    std::ifstream file(*path, std::ios::binary);
+    const auto size = Image::measure({head, static_cast<size_t>(file.read(head, sizeof head).gcount())});
+    if (!size) return nullptr;
+    return std::make_shared<Texture>(*size, [name](float) { return Image::decode(readAsset(name)); });
+}
+
+}  // namespace
+
+struct Picture::Cache {
+    using Frames = std::unordered_map<std::string, std::shared_ptr<const Frame>>;
+
+    struct LoadedSheet {
+        int holders = 0;
+        Frames frames;
+    };
+
+    Frames files;
+    // A sheet that nobody holds stays until the next scene change, since some are taken for one animation.
+    std::map<std::string, LoadedSheet> sheets;
+
+    std::shared_ptr<const Frame> find(const std::string& name) {
+        for (const auto& [sheetName, sheet] : sheets) {
+            const auto found = sheet.frames.find(name);
+            if (sheet.holders > 0 && found != sheet.frames.end()) return found->second;
+        }
+        if (const auto found = files.find(name); found != files.end()) return found->second;
+        const auto texture = textureOfAsset(name);
+        if (!texture) return nullptr;
+        return files[name] = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
+    }
+
+    static Frames loadSheet(const std::string& name) {
+        const Json::Value plist = loadPlist(name);
+        const auto texture = plist.isNull() ? nullptr : textureOfAsset(json::getString(plist, "texture"));
+        if (!texture) return {};
+        Frames result;
+        const Json::Value& listed = json::getObject(plist, "frames");
+        for (const std::string& frame : listed.getMemberNames()) {
+            const auto at = [&box = json::getArray(listed, frame)](int i) { return json::asInt(box[i]); };
+            result[frame] = std::make_shared<Frame>(Frame{texture, {{at(0), at(1)}, {at(2), at(3)}}, frame});
+        }
+        return result;
+    }
+};
+
+Picture::Picture(const std::string& name) : frame_(name.empty() ? nullptr : immortal<Cache>().find(name)) {}
+
+Picture::Picture(ImagePtr image) {
+    if (!image) return;
+    const auto texture = std::make_shared<Texture>(image->size(), [image](float) { return image; });
+    frame_ = std::make_shared<Frame>(Frame{texture, {{}, image->size()}, "(image)"});
+}
+
+void Picture::dropUnused() {
+    auto& cache = immortal<Cache>();
+    std::erase_if(cache.files, [](auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(cache.sheets, [](auto& entry) { return entry.second.holders == 0; });
+}
+
+std::vector<Picture> frames(const char* pattern, int first, int last) {
+    std::vector<Picture> pictures;
+    for (int number = first; number <= last; ++number) pictures.emplace_back(formatted(pattern, number));
+    return pictures;
+}
+
+Sheet::Sheet(std::string plistName) : name_(std::move(plistName)) {
+    auto& sheet = immortal<Picture::Cache>().sheets[name_];
+    if (sheet.frames.empty()) sheet.frames = Picture::Cache::loadSheet(name_);
+    ++sheet.holders;
+}
+
+Sheet::~Sheet() {
+    --immortal<Picture::Cache>().sheets[name_].holders;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Window* window, Size screen) : screen_(screen) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return;
+    renderer_.reset(renderer, SDL_DestroyRenderer);
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+float Renderer::pixelScale() const {
+    float scale = 1;
+    SDL_RenderGetScale(renderer_.get(), &scale, nullptr);
+    return scale;
+}
+
+Vec2 Renderer::toWindow(Vec2 point) const {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(renderer_.get(), point.x, screen_.height - point.y, &x, &y);
+    return {x, y};
+}
+
+SDL_Texture* Renderer::uploaded(const Texture& texture) {
+    const float scale = texture.isScalable() ? pixelScale() : 1;
+    Upload& upload = uploads_[texture.id()];
+    if (upload.pixelScale == scale) return upload.pixels.get();
+
+    upload = {texture.weak_from_this(), scale, nullptr};
+    const ImagePtr image = texture.paint(scale);
+    SDL_Texture* pixels = image ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, image->width(), image->height())
+                                : nullptr;
+    if (!pixels) return nullptr;
+    upload.pixels.reset(pixels, SDL_DestroyTexture);
+    SDL_UpdateTexture(pixels, nullptr, image->pixels(), image->width() * static_cast<int>(sizeof(Color)));
+    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    return pixels;
+}
+
+void Renderer::draw(const DrawList& list) {
+    SDL_Renderer* renderer = renderer_.get();
+    std::erase_if(uploads_, [](auto& entry) { return entry.second.source.expired(); });
+    for (int quad = static_cast<int>(indices_.size() / 6);
+         quad < static_cast<int>(list.vertices().size() / 4); ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    }
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* pixels = batch.texture ? uploaded(*batch.texture) : nullptr;
+        if (batch.texture && !pixels) continue;
+
+        const auto whole = [](float length) { return static_cast<int>(std::lround(length)); };
+        const SDL_Rect clip{whole(batch.clip.left()), whole(screen_.height - batch.clip.top()),
+                            whole(batch.clip.size.width), whole(batch.clip.size.height)};
+        SDL_RenderSetClipRect(renderer, batch.clip.size == screen_ ? nullptr : &clip);
+
+        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(renderer, pixels, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              batch.vertexCount, indices_.data(), batch.vertexCount / 4 * 6, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Renderer::readPixels() {
+    // The viewport is read into the corner of a buffer for the whole output, since its own size is only
+    // known rounded.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    Image image(width, height, Color::Black);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(),
+                         width * static_cast<int>(sizeof(Color)));
+    std::for_each_n(image.pixels(), width * height, [](Color& pixel) { pixel.a = SDL_ALPHA_OPAQUE; });
+    return image;
+}
+
+}  // namespace engine

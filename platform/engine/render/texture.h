@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Pixels that quads can show. They are made only when a renderer first needs them, so that laying a
+/// screen out costs no decoding or rasterising.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Gives the pixels for so many screen pixels a point.
+    using Painter = std::function<ImagePtr(float pixelScale)>;
+
+    /// A `scalable` texture is painted again when the window's scale changes.
+    Texture(Size size, Painter painter, bool scalable = false)
+        : size_(size), painter_(std::move(painter)), scalable_(scalable) {}
+
+    uint64_t id() const { return id_; }
+    Size size() const { return size_; }
+    bool isScalable() const { return scalable_; }
+    ImagePtr paint(float pixelScale) const { return painter_(pixelScale); }
+
+private:
+    static inline uint64_t lastId_ = 0;
+
+    uint64_t id_ = ++lastId_;
+    Size size_;
+    Painter painter_;
+    bool scalable_;
+};
+
+}  // namespace engine

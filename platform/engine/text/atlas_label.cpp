@@ -1,0 +1,30 @@
+#include "engine/text/atlas_label.h"
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+AtlasLabel::AtlasLabel(std::string_view text, Picture atlas, Size cell, char first)
+    : atlas_(std::move(atlas)), cell_(cell), first_(first) {
+    setAnchor(Anchor::Centre);
+    setText(text);
+}
+
+void AtlasLabel::setText(std::string_view text) {
+    text_ = text;
+    cells_.clear();
+    for (const char character : text) {
+        const int index = character - first_;
+        if (index >= 0 && (index + 1) * cell_.width <= atlas_.width()) cells_.push_back(index);
+    }
+    setSize({cells_.size() * cell_.width, cell_.height});
+}
+
+void AtlasLabel::draw(DrawList& list, const Transform& toScreen, Color tint) const {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        list.quad(toScreen, {{i * cell_.width, 0}, cell_}, tint, atlas_,
+                  {{cells_[i] * cell_.width, 0}, cell_});
+    }
+}
+
+}  // namespace engine

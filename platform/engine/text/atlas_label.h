@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// A number drawn from a picture that holds its characters in one row of equal cells, from `first` on in
+/// the order of their codes. Characters that the picture lacks are skipped. It is anchored at its centre.
+class AtlasLabel : public Node {
+public:
+    AtlasLabel(std::string_view text, Picture atlas, Size cell, char first);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    Appearance appearance() const override { return {atlas_.name(), text_}; }
+
+private:
+    void draw(DrawList& list, const Transform& toScreen, Color tint) const override;
+
+    Picture atlas_;
+    Size cell_;
+    char first_;
+    std::string text_;
+    std::vector<int> cells_;
+};
+
+}  // namespace engine

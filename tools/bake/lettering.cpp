@@ -65,7 +65,11 @@ void addCurrentPath(cairo_t* context, Outlines& outlines) {
 
 Outlines trace(Typesetter& setter, double leading, double alignment) {
     Outlines outlines;
-    cairo_t* context = setter.canvas.context();
+    // On a surface with bounds, Cairo would drop the glyphs that lie far outside them.
+    const Owned<cairo_surface_t, cairo_surface_destroy> boundless(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Owned<cairo_t, cairo_destroy> owner(cairo_create(boundless.get()));
+    cairo_t* context = owner.get();
     for (int i = 0; i < pango_layout_get_line_count(setter.layout.get()); ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(setter.layout.get(), i);
         PangoRectangle extent;

@@ -18,11 +18,13 @@ uint32_t bigEndian(std::string_view bytes, size_t offset, size_t count) {
 }
 
 std::optional<Size> measureJpeg(std::string_view bytes) {
-    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';
-         at += 2 + bigEndian(bytes, at + 2, 2)) {
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
         const uint32_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC;
         if (startsFrame) return Size{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        // Padding and bare markers have no length: stepping as the decoder does finds the frame that it will.
+        const bool bare = marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+        at += marker == 0xFF ? 1 : bare ? 2 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
 }
@@ -40,7 +42,7 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Size> Image::measure(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24)
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
         return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
     return std::nullopt;

@@ -1,0 +1,175 @@
+#include "services/http_req.h"
+
+#include "app/config.h"
+#include "app/local_info.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/core/digest.h"
+#include "engine/core/immortal.h"
+#include "engine/http/http.h"
+#include "engine/storage/files.h"
+
+namespace niu {
+namespace {
+
+constexpr int kFlagAccepted = 200;
+constexpr std::string_view uploadBoundary = "----14737809831466499882746641449";
+
+const char* refusalText(int flag) {
+    switch (flag) {
+        case 100: return "您的权限检查错误";
+        case 101: return "您的请求参数错误";
+        case 102: return "您的请求参数不完整";
+        case 103: return "您的请求方法错误";
+        case 104: return "注册失败，稍后重试";
+        case 105: return "获取信息失败";
+        case 106: return "很遗憾，您的账号被封，请联系客服";
+        case 107: return "您上传的文件格式错误";
+        case 108: return "您的账号或密码错误，请修改后再试";
+        default: return nullptr;
+    }
+}
+
+const std::string* endpoint(phpModule module) {
+    switch (module) {
+        case PHP_USER: return &config().userApiUrl;
+        case PHP_PAYCENTER: return &config().payCenterApiUrl;
+        case PHP_EXCHANGE: return &config().exchangeApiUrl;
+    }
+    return nullptr;
+}
+
+/// What a value adds to the signature. The kind that it was stored with decides, not what it would fit.
+std::string signedForm(const Json::Value& value) {
+    switch (value.type()) {
+        case Json::intValue: return std::to_string(value.asInt64());
+        case Json::realValue: return std::to_string(json::asInt64(value));
+        case Json::stringValue: return value.asString();
+        default: return {};
+    }
+}
+
+std::string multipartBody(const std::string& request, const std::string& jpeg) {
+    return fmt::format(
+        "--{0}\r\n"
+        "Content-Disposition: form-data; name=\"api\"\r\n\r\n"
+        "{1}\r\n"
+        "--{0}\r\n"
+        "Content-Disposition: form-data; name=\"icon\"; filename=\"icon.jpg\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n"
+        "{2}\r\n"
+        "--{0}--\r\n",
+        uploadBoundary, request, jpeg);
+}
+
+bool isUnreserved(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+}  // namespace
+
+httpReq::httpReq() : cid(localInfo::getCid()), pid(localInfo::getPid()) {}
+
+httpReq* httpReq::getInstance() {
+    return &immortal<httpReq>();
+}
+
+void httpReq::requestWithParam(const std::string& tag, Json::Value param, phpModule module) {
+    if (const std::string* url = endpoint(module))
+        send(tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
+}
+
+void httpReq::loadImg(const std::string& url, const std::string& tag) {
+    if (!isWebAddress(url)) return;
+    http::fetchImage({.url = url}, [tag](ImagePtr image) {
+        if (image) post(kHttpImage, {tag, std::move(image)});
+    });
+}
+
+void httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture) {
+    const auto file = writableDirectory() / "123.jpg";
+    const auto jpeg = picture && picture->saveJpeg(file) ? readFile(file) : std::nullopt;
+    if (!jpeg) return;
+    const std::string body = multipartBody(signedText(std::move(param)), *jpeg);
+    send(tag, {.url = config().userApiUrl,
+               .body = body,
+               .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
+                           fmt::format("Content-Length:{}", body.size())}});
+}
+
+Json::Value httpReq::addCommonData(Json::Value param) const {
+    return json::object({{"cid", cid},
+                         {"sid", me().sid},
+                         {"ctype", kClientType},
+                         {"pid", pid},
+                         {"mtkey", me().mtkey},
+                         {"versions", globals().appVersion},
+                         {"mid", me().uid},
+                         {"gameid", kGameId},
+                         {"param", std::move(param)}});
+}
+
+void httpReq::encryptData(Json::Value& request) {
+    std::string signatureText;
+    // Objects keep their members in ascending byte order.
+    for (const std::string& name : request.getMemberNames()) {
+        if (name == "param") {
+            for (const Json::Value& value : json::getObject(request, name))
+                signatureText += signedForm(value);
+        } else {
+            signatureText += signedForm(request[name]);
+        }
+    }
+    request["sig"] = md5Hex(config().apiSignString + md5Hex(signatureText));
+}
+
+std::string httpReq::signedText(Json::Value param) const {
+    Json::Value request = addCommonData(std::move(param));
+    encryptData(request);
+    return json::write(request);
+}
+
+void httpReq::send(const std::string& tag, http::Request request) {
+    http::send(std::move(request),
+               [this, tag](const http::Response& response) { reqFinished(tag, response); });
+}
+
+void httpReq::reqFinished(const std::string& tag, const http::Response& response) const {
+    httpRspMsg reply{.tag = tag, .code = response.status, .error = response.error};
+    if (!response.ok) return post(kHttpError, reply);
+
+    if (const auto answer = json::parseObject(response.body)) {
+        const int flag = json::getInt(*answer, "flag");
+        reply.ok = flag == kFlagAccepted;
+        if (reply.ok) reply.data = json::member(*answer, "data");
+        if (const char* text = refusalText(flag)) showToast(text);
+    }
+    post(kHttpReply, reply);
+}
+
+void callApi(const std::string& method, Json::Value params, phpModule module) {
+    params["method"] = method;
+    httpReq::getInstance()->requestWithParam(method, std::move(params), module);
+}
+
+std::string UrlEncode(const std::string& text) {
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(c)) {
+            encoded += c;
+        } else if (c == ' ') {
+            encoded += '+';
+        } else {
+            encoded += {'%', ToHex(byte / 16), ToHex(byte % 16)};
+        }
+    }
+    return encoded;
+}
+
+char ToHex(unsigned char digit) {
+    return "0123456789ABCDEF"[digit % 16];
+}
+
+}  // namespace niu

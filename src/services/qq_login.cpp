@@ -1,0 +1,37 @@
+#include "services/qq_login.h"
+
+#include "app/local_info.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/core/immortal.h"
+#include "services/device_params.h"
+#include "services/http_req.h"
+
+namespace niu {
+
+QQLoginHooks& qqLoginHooks() {
+    return immortal<QQLoginHooks>();
+}
+
+void onQQAnswer(const std::string& text) {
+    const Json::Value answer = json::parseObject(text).value_or(Json::Value());
+    const std::string openid = json::getString(answer, "openid");
+    if (openid.empty()) {
+        qqLoginHooks().removeBusy();
+        globals().saveLoginType(kLoginNone);
+        qqLoginHooks().showToast("登录失败");
+        return;
+    }
+    globals().saveAndroidQQInfo(text);
+    qqLoginHooks().showBusy("登录游戏中...");
+
+    Json::Value params = deviceParams();
+    params["mnick"] = localInfo::removePlus(json::getString(answer, "nickname"));
+    params["siteurl"] = json::getString(answer, "figureurl_qq_1");
+    params["sex"] = json::getString(answer, "gender") == "男" ? kMale : kFemale;
+    params["sitemid"] = openid;
+    params["mobileOperator"] = localInfo::getMobileOperator();
+    callApi("Login.account", std::move(params));
+}
+
+}  // namespace niu

@@ -1,0 +1,111 @@
+#include "engine/http/http.h"
+
+#include <future>
+
+#include "tests/support/errands.h"
+#include "tests/support/web_server.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Http : public testing::Test {
+protected:
+    Http() {
+        server.Get("/hello", [](auto&, auto& reply) { reply.body = "hello"; });
+        server.Get("/redirect",
+                   [](auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
+        server.Get("/stall", [this](auto&, auto&) { released.wait(); });
+        server.Post("/echo", [](auto& request, auto& reply) {
+            if (request.body == "slow") std::this_thread::sleep_for(50ms);
+            reply.body = request.get_header_value("Expect") + request.body;
+        });
+        server.start();
+    }
+    ~Http() override { release.set_value(); }
+
+    static http::Response fetch(http::Request request) {
+        http::Response result{.error = "never completed"};
+        http::send(std::move(request), [&](const http::Response& response) { result = response; });
+        EXPECT_EQ(result.error, "never completed");
+        test::finishErrands();
+        EXPECT_NE(result.error, "never completed");
+        return result;
+    }
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future();
+    test::WebServer server;
+};
+
+TEST_F(Http, PostsKeepTheirOrderAndCompleteOnTheMainThread) {
+    std::vector<std::string> answers;
+    for (const char* body : {"slow", "", "quick"}) {
+        http::send({.url = server.url("/echo"), .body = body},
+                   [&, main = std::this_thread::get_id()](const http::Response& response) {
+                       EXPECT_EQ(std::this_thread::get_id(), main);
+                       EXPECT_TRUE(response.ok);
+                       answers.push_back(response.body);
+                   });
+    }
+    test::finishErrands();
+    EXPECT_THAT(answers, ElementsAre("slow", "", "quick"));
+}
+
+TEST_F(Http, LargeBinaryPostsGoWholeWithoutAskingFirst) {
+    const std::string body(2 << 20, '\0');
+    EXPECT_TRUE(fetch({server.url("/echo"), body, {"Content-Type: image/png"}}).body == body);
+}
+
+TEST_F(Http, FollowsWebRedirectsAndReachesLoopbackWithoutTheProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    setenv("no_proxy", "example.org", 1);
+    EXPECT_EQ(fetch({server.url("/redirect?to=/hello")}).body, "hello");
+}
+
+TEST_F(Http, FailsWithAReason) {
+    const std::tuple<http::Request, int, const char*> cases[] = {
+        {{"file:///etc/passwd"}, 0, "protocol"},
+        {{server.url("/redirect?to=ftp://127.0.0.1:1/")}, 302, "protocol"},
+        {{"http://127.0.0.1:1/"}, 0, "connect"},
+        {{server.url("/absent")}, 404, "404"},
+        {{.url = server.url("/hello"), .sizeLimit = 4}, 200, "too long"},
+        {{.url = server.url("/stall"), .readTimeout = 1s}, 0, "Timeout"},
+    };
+    for (const auto& [request, status, reason] : cases) {
+        const auto response = fetch(request);
+        EXPECT_FALSE(response.ok) << request.url;
+        EXPECT_EQ(response.status, status) << request.url;
+        EXPECT_THAT(response.error, testing::HasSubstr(reason));
+    }
+}
+
+TEST_F(Http, AStalledDownloadDelaysNeitherPostsNorOtherDownloads) {
+    int answered = 0;
+    const auto count = [&](const http::Response& response) { answered += response.body == "hello"; };
+    http::send({server.url("/stall")}, [](auto&) {});
+    http::send({server.url("/echo"), "hello"}, count);
+    http::send({server.url("/hello")}, count);
+    for (int tries = 0; answered < 2 && tries < 1000; ++tries) {
+        EXPECT_FALSE(Errand::waitForAll(10ms));
+        drainMainThreadQueue();
+    }
+    EXPECT_EQ(answered, 2);
+}
+
+TEST(HttpDeathTest, TheProcessExitsWithRequestsUnderWay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileWaiting = [] {
+        const test::WebServer neverAnswers;
+        alarm(20);
+        for (int i = 0; i < 3; ++i) http::send({neverAnswers.url("/"), "body"}, [](auto&) {});
+        std::this_thread::sleep_for(50ms);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine

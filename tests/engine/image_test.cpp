@@ -1,0 +1,47 @@
+#include "engine/render/image.h"
+
+#include "engine/storage/files.h"
+#include "tests/support/temp_directory.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+std::string encoded(const Image& image, bool (Image::*save)(const std::filesystem::path&) const) {
+    const test::TempDirectory folder;
+    EXPECT_TRUE((image.*save)(folder / "picture"));
+    return readFile(folder / "picture").value_or("");
+}
+
+TEST(Image, DecodesWithStraightAlphaAndRefusesDamage) {
+    const Color glass{200, 100, 50, 128};
+    const std::string png = encoded(Image(3, 2, glass), &Image::savePng);
+    const ImagePtr image = Image::decode(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 3);
+    EXPECT_EQ(image->at(2, 1), glass);
+    for (const auto& bad : {""s, "<html>"s, "\xFF\xD8\xFF"s, png.substr(0, 40)})
+        EXPECT_FALSE(Image::decode(bad));
+}
+
+TEST(Image, RefusesHugeSizesHoweverTheyAreHidden) {
+    const Image wide(9000, 1);
+    EXPECT_FALSE(Image::decode(encoded(wide, &Image::savePng)));
+    const std::string jpeg = encoded(wide, &Image::saveJpeg);
+    EXPECT_FALSE(Image::decode(jpeg));
+
+    // Read as a segment, the restart marker would lead into the comment, to the head of a 1 x 1 frame.
+    const std::string comment = "\xFF\xFE\xFF\xFF" + std::string(0xFFFD, '\0');
+    std::string decoy =
+        "\xFF\xD8\xFF\xD0\xFF\xFE\0\x40"s + std::string(0x3E, '\0') + comment + jpeg.substr(2);
+    decoy.replace(4 + 0xFFFE, 9, "\xFF\xC0\0\x11\x08\0\1\0\1"s);
+    EXPECT_FALSE(Image::decode(decoy));
+}
+
+TEST(Image, DecodesAJpegWithPaddingBeforeAMarker) {
+    EXPECT_TRUE(Image::decode(encoded(Image(4, 4), &Image::saveJpeg).insert(2, "\xFF\xFF")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -146,11 +146,12 @@ TEST_F(HttpApi, RepliesAreSortedByTheirFlag) {
 }
 
 TEST_F(HttpApi, OnlyAGoodPictureIsBroadcast) {
+    Image(3, 2).savePng(folder / "a.png");
+    answerWith(readFile(folder / "a.png")->substr(0, 40));
     for (const auto& url : {server.url("/picture"), server.url("/absent"), std::string()})
         httpReq::getInstance()->loadImg(url, "bad");
     exchange();
 
-    Image(3, 2).savePng(folder / "a.png");
     answerWith(*readFile(folder / "a.png"));
     httpReq::getInstance()->loadImg("file://" + (folder / "a.png").string(), "local");
     httpReq::getInstance()->loadImg(server.url("/picture"), "good");

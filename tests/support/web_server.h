@@ -21,6 +21,8 @@ public:
     void start() {
         thread_ = std::thread([this] { listen_after_bind(); });
         while (!is_running()) std::this_thread::yield();
+        // The library builds its tables on first use, behind guards that the thread sanitizer cannot see.
+        httplib::Client("127.0.0.1", port_).Post("/warm-up?a=b", "c=d", "application/x-www-form-urlencoded");
     }
 
 private:

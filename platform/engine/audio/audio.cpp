@@ -68,6 +68,7 @@ void playDecoded(const std::string& name) {
 Chunk decodeThenPlay(const std::string& name, const std::filesystem::path& file) {
     const std::lock_guard lock(mixer().decoders);
     Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    SDL_TLSCleanup();  // SDL keeps an error text for each thread, and frees it only for threads of its own.
     runOnMainThread([name] { playDecoded(name); });
     return chunk;
 }

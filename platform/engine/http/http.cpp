@@ -1,5 +1,7 @@
 #include "engine/http/http.h"
 
+#include <SDL_thread.h>
+
 #include <cstdlib>
 
 #include "engine/core/immortal.h"
@@ -44,7 +46,9 @@ void send(Request request, std::function<void(const Response&)> completion) {
 
 void fetchImage(Request request, std::function<void(ImagePtr)> completion) {
     const auto decode = [](const Response& response) {
-        return response.ok ? Image::decode(response.body) : nullptr;
+        ImagePtr image = response.ok ? Image::decode(response.body) : nullptr;
+        SDL_TLSCleanup();  // Frees the error text that a damaged picture leaves with this thread.
+        return image;
     };
     start(std::move(request), decode, std::move(completion));
 }

@@ -14,8 +14,8 @@ class Connection;
 /// says no more than which fields these have, in which order:
 ///
 ///     struct matchMsg : LobbyMessage<3> {
-///         void writeBody(OutputPacket& out) const override { out << me().uid << int16_t(me().roomId) <<
-///         me().coins; } void readBody(InputPacket& in) override { in >> skip<int32_t> >> me().tableId; ... }
+///         void writeBody(OutputPacket& out) const override { out << me().uid << me().coins; }
+///         void readBody(InputPacket& in) override { in >> skip<int32_t> >> me().tableId; }
 ///     };
 class Message : public RefCounted {
 public:

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "tables/cards/rules/game_logic.h"
+
+namespace niu {
+namespace {
+
+using Hand = std::array<cardCode, kHandSize>;
+
+/// Suits have no say in a hand's type, so each choice of ranks is classified once and counted as often as
+/// there are ways to give it suits.
+void countTypes(Hand& hand, int dealt, int rank, int ways, std::map<int, int>& counts) {
+    constexpr int kWaysToPickSuits[] = {1, 4, 6, 4, 1};
+    if (dealt == kHandSize) {
+        Hand mixed{hand[3], hand[0], hand[4], hand[2], hand[1]};
+        counts[GameLogic::GetCardType(mixed.data(), kHandSize)] += ways;
+        return;
+    }
+    for (int copies = 0; rank <= 13 && copies <= std::min(4, kHandSize - dealt); ++copies) {
+        if (copies > 0) hand[dealt + copies - 1] = static_cast<cardCode>((rank + copies) % 4 << 4 | rank);
+        countTypes(hand, dealt + copies, rank + 1, ways * kWaysToPickSuits[copies], counts);
+    }
+}
+
+TEST(CardRules, ClassifyAll2598960Hands) {
+    Hand hand;
+    std::map<int, int> counts;
+    countTypes(hand, 0, 1, 1, counts);
+    const std::map<int, int> expected{{0, 870984},  {1, 171288}, {2, 168072}, {3, 171288}, {4, 168072},
+                                      {5, 177408},  {6, 168072}, {7, 171288}, {8, 168072}, {9, 171288},
+                                      {10, 190976}, {103, 608},  {105, 768},  {106, 776}};
+    EXPECT_EQ(counts, expected);
+}
+
+TEST(CardRules, EachTypeHasItsMultiplier) {
+    const std::tuple<Hand, int, int> cases[] = {
+        {{0x01, 0x11, 0x21, 0x31, 0x02}, 106, 8}, {{0x0b, 0x1b, 0x0c, 0x0d, 0x1d}, 105, 5},
+        {{0x0d, 0x1d, 0x2d, 0x3d, 0x0c}, 103, 4}, {{0x02, 0x12, 0x22, 0x32, 0x03}, 103, 4},
+        {{0x0d, 0x0c, 0x0a, 0x1a, 0x2a}, 10, 3},  {{0x0d, 0x0c, 0x0b, 0x09, 0x19}, 8, 2},
+        {{0x0d, 0x0c, 0x0b, 0x03, 0x04}, 7, 1},   {{0x04, 0x14, 0x01, 0x11, 0x21}, 0, 1},
+    };
+    for (auto [hand, type, times] : cases) {
+        EXPECT_EQ(GameLogic::GetCardType(hand.data(), 5), type);
+        EXPECT_EQ(GameLogic::GetTimes(hand.data(), 5), times);
+        EXPECT_EQ(GameLogic::GetTimes(hand.data(), 4), 0);
+    }
+}
+
+TEST(CardRules, SortAndArrangeInPlace) {
+    Hand hand{0x01, 0x15, 0x0d, 0x35, 0x03};
+    EXPECT_TRUE(GameLogic::GetOxCard(hand.data(), 5));
+    EXPECT_EQ(hand, (Hand{0x15, 0x0d, 0x35, 0x01, 0x03}));
+    EXPECT_TRUE(GameLogic::IsIntValue(hand.data(), 3));
+    EXPECT_FALSE(GameLogic::IsIntValue(hand.data(), 5));
+    GameLogic::GetCardType(hand.data(), 5);
+    EXPECT_EQ(hand, (Hand{0x0d, 0x35, 0x15, 0x03, 0x01}));
+
+    const Hand small{0x01, 0x11, 0x21, 0x31, 0x02};
+    hand = small;
+    GameLogic::GetCardType(hand.data(), 5);
+    EXPECT_FALSE(GameLogic::GetOxCard(hand.data(), 5));
+    EXPECT_EQ(hand, small);
+}
+
+TEST(CardRules, TheBetterHandWinsEitherWayRound) {
+    const std::pair<Hand, Hand> winnerAndLoser[] = {
+        {{0x02, 0x03, 0x05, 0x06, 0x15}, {0x3d, 0x01, 0x12, 0x13, 0x04}},  // a bull beats none
+        {{0x02, 0x03, 0x05, 0x06, 0x13}, {0x3d, 0x0c, 0x0b, 0x04, 0x14}},  // the higher bull
+        {{0x06, 0x16, 0x26, 0x36, 0x01},
+         {0x05, 0x15, 0x25, 0x35, 0x3d}},  // the bomb's rank, not the odd card
+        {{0x01, 0x02, 0x03, 0x04, 0x0d}, {0x11, 0x12, 0x13, 0x14, 0x3c}},  // the highest rank
+        {{0x01, 0x02, 0x03, 0x04, 0x2d}, {0x31, 0x32, 0x33, 0x34, 0x1d}},  // and then its suit
+    };
+    const auto hasBull = [](Hand hand) { return GameLogic::GetCardType(hand.data(), 5) != CardTypeNoBull; };
+    const auto beats = [&](Hand a, Hand b) {
+        return GameLogic::CompareCard(a.data(), b.data(), 5, hasBull(a), hasBull(b));
+    };
+    for (const auto& [winner, loser] : winnerAndLoser) {
+        EXPECT_TRUE(beats(winner, loser));
+        EXPECT_FALSE(beats(loser, winner));
+    }
+}
+
+TEST(CardRules, AFullDrawIsTheWholeDeckShuffled) {
+    std::array<cardCode, kDeckSize> deck;
+    GameLogic::RandCardList(deck.data(), kDeckSize);
+    EXPECT_NE(deck, GameLogic::m_cbCardListData);
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, GameLogic::m_cbCardListData);
+    EXPECT_THAT((std::array{deck[0], deck[12], deck[13], deck[51]}),
+                testing::ElementsAre(0x01, 0x0d, 0x11, 0x3d));
+}
+
+}  // namespace
+}  // namespace niu

@@ -20,7 +20,9 @@ int fail(std::string_view fault) {
 }
 
 std::filesystem::path defaultDataDirectory() {
-    const auto variable = [](const char* name) { return std::filesystem::path(getenv(name) ? getenv(name) : ""); };
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(getenv(name) ? getenv(name) : "");
+    };
     const auto base = variable("XDG_DATA_HOME");
     return (base.is_absolute() ? base : variable("HOME") / ".local/share") / "niuniu/practice-server";
 }

@@ -60,7 +60,8 @@ public:
         const std::lock_guard lock(mutex_);
         if (caughtUpAt_) {
             const auto now = RealClock::now();
-            world.clock.advance(std::chrono::duration<double>(now - *std::exchange(caughtUpAt_, now)).count());
+            world.clock.advance(
+                std::chrono::duration<double>(now - *std::exchange(caughtUpAt_, now)).count());
         }
         job();
     }
@@ -115,8 +116,8 @@ private:
     void addEndpoints() {
         for (const EndpointAddress& address : kEndpoints) {
             world.web.add(address.path, [this, &address](const WebRequest& request) {
-                return WebReply{"application/json",
-                                world.api.answer(address.endpoint, request.field("api"), request.field("icon"))};
+                return WebReply{"application/json", world.api.answer(address.endpoint, request.field("api"),
+                                                                     request.field("icon"))};
             });
         }
     }

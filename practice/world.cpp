@@ -5,7 +5,10 @@
 namespace practice {
 
 World::World(std::filesystem::path directory, uint64_t seed, std::string signString, std::time_t startTime)
-    : dataDirectory(std::move(directory)), clock(startTime), random(seed), api(ledger, std::move(signString)) {}
+    : dataDirectory(std::move(directory)),
+      clock(startTime),
+      random(seed),
+      api(ledger, std::move(signString)) {}
 
 World::~World() {
     // A module may rely on those that were installed before it.

@@ -27,7 +27,8 @@ enum Result { kDone = 1, kFailed = 0, kNotDownloaded = -1, kAlreadyRewarded = -2
 enum Update { kNoUpdate = 0, kOptionalUpdate = 1, kForcedUpdate = 2 };
 
 int statusOf(World& world, int uid, int game) {
-    auto row = world.ledger.database().query("SELECT status FROM promotions WHERE uid = ? AND game = ?", uid, game);
+    auto row =
+        world.ledger.database().query("SELECT status FROM promotions WHERE uid = ? AND game = ?", uid, game);
     return row.next() ? row.integer(0) : kOnOffer;
 }
 
@@ -38,12 +39,13 @@ bool setStatus(World& world, int uid, int game, Status status) {
 ApiReply listGames(World& world, const ApiCall& call) {
     Json::Value games(Json::arrayValue);
     for (const PromotedGame& game : kGames) {
-        games.append(json::object({{"gameid", game.id},
-                                   {"imgurl", world.web.url(fmt::format("/pictures/practice_game_{}.png", game.id))},
-                                   {"status", statusOf(world, call.account.uid, game.id)},
-                                   {"durl", world.web.url(kDownloadPage)},
-                                   {"pack", game.package},
-                                   {"desc", game.description}}));
+        games.append(
+            json::object({{"gameid", game.id},
+                          {"imgurl", world.web.url(fmt::format("/pictures/practice_game_{}.png", game.id))},
+                          {"status", statusOf(world, call.account.uid, game.id)},
+                          {"durl", world.web.url(kDownloadPage)},
+                          {"pack", game.package},
+                          {"desc", game.description}}));
     }
     return result(kDone, {{"games", games}});
 }
@@ -53,7 +55,8 @@ ApiReply noteDownload(World& world, const ApiCall& call) {
     if (std::none_of(std::begin(kGames), std::end(kGames), [&](const auto& game) { return game.id == id; }))
         return result(kFailed);
     const int uid = call.account.uid;
-    return result(statusOf(world, uid, id) != kOnOffer || setStatus(world, uid, id, kRewardDue) ? kDone : kFailed);
+    return result(statusOf(world, uid, id) != kOnOffer || setStatus(world, uid, id, kRewardDue) ? kDone
+                                                                                                : kFailed);
 }
 
 ApiReply payReward(World& world, const ApiCall& call) {
@@ -80,7 +83,8 @@ ApiReply checkVersion(World& world, const ApiCall&) {
 
 void installPromotions(World& world) {
     world.ledger.database().run(
-        "CREATE TABLE IF NOT EXISTS promotions (uid INTEGER, game INTEGER, status INTEGER, PRIMARY KEY (uid, game))");
+        "CREATE TABLE IF NOT EXISTS promotions (uid INTEGER, game INTEGER, status INTEGER, PRIMARY KEY (uid, "
+        "game))");
     world.switches["update"] = kNoUpdate;
     world.api.add("Clientbase.getPromotionStatus", std::bind_front(listGames, std::ref(world)));
     world.api.add("Clientbase.setDownloadStatus", std::bind_front(noteDownload, std::ref(world)));

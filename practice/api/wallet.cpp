@@ -41,7 +41,8 @@ void installWallet(World& world) {
     // Several screens sell VIP days, not all through the same endpoint.
     for (const Endpoint endpoint : {Endpoint::User, Endpoint::Exchange}) {
         world.api.add(
-            "Exchange.money2vip", [&world](const ApiCall& call) { return sellVip(world, call.account); }, endpoint);
+            "Exchange.money2vip", [&world](const ApiCall& call) { return sellVip(world, call.account); },
+            endpoint);
     }
 }
 

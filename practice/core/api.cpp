@@ -63,7 +63,8 @@ std::string Api::answer(Endpoint endpoint, std::string_view request, std::string
 }
 
 ApiReply Api::dispatch(Endpoint endpoint, const Json::Value& request, std::string_view upload) {
-    if (!sameSecret(json::getString(request, "sig"), signatureOf(request, signString_))) return Flag::NotAllowed;
+    if (!sameSecret(json::getString(request, "sig"), signatureOf(request, signString_)))
+        return Flag::NotAllowed;
     const Json::Value& param = json::getObject(request, "param");
     const auto method = methods_.find({endpoint, json::getString(param, "method")});
     if (method == methods_.end()) return Flag::UnknownMethod;

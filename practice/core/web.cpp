@@ -11,7 +11,8 @@ std::string WebRequest::field(const std::string& name) const {
 
 WebReply Web::answer(const WebRequest& request) const {
     auto handler = handlers_.find(request.path);
-    if (handler == handlers_.end()) handler = handlers_.find(request.path.substr(0, request.path.rfind('/') + 1));
+    if (handler == handlers_.end())
+        handler = handlers_.find(request.path.substr(0, request.path.rfind('/') + 1));
     return handler == handlers_.end() ? WebReply::notFound() : handler->second(request);
 }
 

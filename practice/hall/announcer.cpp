@@ -15,7 +15,8 @@ constexpr const char* kNotices[] = {
     "成为VIP即可使用保险箱，还能开私人场和好友同桌。",
     "适度游戏益脑，沉迷游戏伤身，记得起来活动一下。",
 };
-constexpr const char* kFeats[] = {"在高级场拿到五花牛", "在百人场坐庄通杀", "在果趣园喜中大奖", "在飞蹄赛押中黑马"};
+constexpr const char* kFeats[] = {"在高级场拿到五花牛", "在百人场坐庄通杀", "在果趣园喜中大奖",
+                                  "在飞蹄赛押中黑马"};
 
 }  // namespace
 
@@ -32,7 +33,8 @@ void Announcer::speak() {
     if (line % 2 == 0) return world_.announce(kSystemLine, kNotices[line / 2 % std::size(kNotices)]);
     const std::string winner = world_.crowd.anyNickname();
     const char* feat = random.pick(kFeats);
-    world_.announce(kSystemLine, fmt::format("恭喜 {} {}，赢得{}万金币！", winner, feat, random.between(12, 188)));
+    world_.announce(kSystemLine,
+                    fmt::format("恭喜 {} {}，赢得{}万金币！", winner, feat, random.between(12, 188)));
 }
 
 }  // namespace practice

@@ -122,7 +122,9 @@ void Hall::match(Peer& peer, int command, int roomId) {
 
 void Hall::quickMatch(Peer& peer) {
     const int64_t coins = world_.ledger.coins(peer.uid);
-    const auto notOutgrown = [&](const RoomRules& room) { return room.mostCoins == 0 || coins <= room.mostCoins; };
+    const auto notOutgrown = [&](const RoomRules& room) {
+        return room.mostCoins == 0 || coins <= room.mostCoins;
+    };
     match(peer, kQuickMatch, std::find_if(kRooms.begin(), kRooms.end(), notOutgrown)->id);
 }
 

@@ -28,7 +28,8 @@ struct Sockets::State {
 
 class Sockets::Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(State& state, Port& port, tcp::socket socket) : Peer(port), state_(state), socket_(std::move(socket)) {
+    Connection(State& state, Port& port, tcp::socket socket)
+        : Peer(port), state_(state), socket_(std::move(socket)) {
         asio::error_code ignored;
         socket_.non_blocking(true, ignored);
         socket_.set_option(tcp::no_delay(true), ignored);
@@ -55,7 +56,8 @@ public:
         const size_t count = socket_.read_some(asio::buffer(buffer), error);
         // The parser drops what follows a frame's end, which only it can see coming.
         for (size_t i = 0; i < count && socket_.is_open(); ++i)
-            if (parser_.parse(&buffer[i], 1, frame_) && frame_.CrevasseBuffer() >= 0) port().dispatch(*this, frame_);
+            if (parser_.parse(&buffer[i], 1, frame_) && frame_.CrevasseBuffer() >= 0)
+                port().dispatch(*this, frame_);
 
         if (socket_.is_open() && (!error || error == asio::error::would_block))
             return whenReady(tcp::socket::wait_read, &Connection::receive);
@@ -98,7 +100,8 @@ public:
         acceptor_.open(tcp::v4(), error);
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.non_blocking(true, error);
-        if (!error) acceptor_.bind({asio::ip::address_v4::loopback(), static_cast<uint16_t>(port_.number)}, error);
+        if (!error)
+            acceptor_.bind({asio::ip::address_v4::loopback(), static_cast<uint16_t>(port_.number)}, error);
         if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
         if (!error) port_.number = acceptor_.local_endpoint(error).port();
         if (!error) accept();
@@ -158,7 +161,8 @@ void Sockets::poll() {
 }
 
 void Sockets::wait(double seconds) {
-    state_->context.run_one_for(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    state_->context.run_one_for(
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
 }
 
 void Sockets::wake() {

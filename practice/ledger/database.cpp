@@ -19,7 +19,8 @@ Statement::Statement(sqlite3* database, const char* sql) : statement_(nullptr, s
     sqlite3_stmt* prepared = nullptr;
     status_ = database ? sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) : SQLITE_MISUSE;
     statement_.reset(prepared);
-    if (database && status_ != SQLITE_OK) fmt::print(stderr, "practice ledger: {}\n", sqlite3_errmsg(database));
+    if (database && status_ != SQLITE_OK)
+        fmt::print(stderr, "practice ledger: {}\n", sqlite3_errmsg(database));
 }
 
 void Statement::bind(int64_t number) {
@@ -56,7 +57,8 @@ Database::Database() : handle_(nullptr, sqlite3_close_v2) {}
 
 std::optional<std::string> Database::open(const std::filesystem::path& file) {
     // SQLite would create the file for all to read. Its side files take the mode of this one.
-    if (const int created = ::open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); created >= 0)
+    if (const int created = ::open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        created >= 0)
         close(created);
 
     sqlite3* opened = nullptr;

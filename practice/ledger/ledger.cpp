@@ -57,14 +57,16 @@ std::string columnList(std::string_view suffix) {
 bool addColumn(Database& database, const Column& column) {
     if (database.query("SELECT 1 FROM pragma_table_info('accounts') WHERE name = ?", column.name).next())
         return true;
-    const auto type = column.isText() ? "TEXT NOT NULL DEFAULT ''"
-                                      : fmt::format("INTEGER NOT NULL DEFAULT 0 CHECK ({} >= 0)", column.name);
+    const auto type = column.isText()
+                          ? "TEXT NOT NULL DEFAULT ''"
+                          : fmt::format("INTEGER NOT NULL DEFAULT 0 CHECK ({} >= 0)", column.name);
     return database.run(fmt::format("ALTER TABLE accounts ADD COLUMN {} {}", column.name, type).c_str());
 }
 
 bool makeUnique(Database& database, const char* column) {
     return database.run(
-        fmt::format("CREATE UNIQUE INDEX IF NOT EXISTS by_{0} ON accounts ({0}) WHERE {0} <> ''", column).c_str());
+        fmt::format("CREATE UNIQUE INDEX IF NOT EXISTS by_{0} ON accounts ({0}) WHERE {0} <> ''", column)
+            .c_str());
 }
 
 void read(const Statement& row, int column, int& value) {
@@ -82,7 +84,8 @@ void read(const Statement& row, int column, std::string& value) {
 template <class Key>
 std::optional<Account> select(Database& database, const char* keyColumn, const Key& key) {
     static const std::string kNames = columnList("");
-    const auto sql = fmt::format("SELECT uid, {0} FROM accounts WHERE {1} = ? AND {1} <> ''", kNames, keyColumn);
+    const auto sql =
+        fmt::format("SELECT uid, {0} FROM accounts WHERE {1} = ? AND {1} <> ''", kNames, keyColumn);
     Statement row = database.query(sql.c_str(), key);
     if (!row.next()) return std::nullopt;
     Account account;
@@ -107,7 +110,8 @@ std::optional<std::string> Ledger::open(const std::filesystem::path& file) {
 
 std::optional<Account> Ledger::create(Account account) {
     Transaction transaction(database_);
-    if (!database_.run("INSERT INTO accounts (uid) SELECT coalesce(max(uid) + 1, ?) FROM accounts", kFirstUid))
+    if (!database_.run("INSERT INTO accounts (uid) SELECT coalesce(max(uid) + 1, ?) FROM accounts",
+                       kFirstUid))
         return std::nullopt;
     account.uid = static_cast<int>(database_.lastRowId());
     if (!store(account) || !transaction.commit()) return std::nullopt;
@@ -166,8 +170,8 @@ int Ledger::vipDays(const Account& account) const {
 }
 
 void Ledger::extendVip(Account& account, int days) const {
-    account.vipUntil =
-        engine::saturatingAdd(std::max(account.vipUntil, clock_.now()), int64_t{days} * Clock::kSecondsPerDay);
+    account.vipUntil = engine::saturatingAdd(std::max(account.vipUntil, clock_.now()),
+                                             int64_t{days} * Clock::kSecondsPerDay);
 }
 
 bool Ledger::store(const Account& account) {

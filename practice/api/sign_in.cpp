@@ -82,8 +82,7 @@ void addHouseKeys(World& world, Json::Value& reply) {
     reply["vipconfig"] = json::object({{"money", kVipPrice}, {"vipexptime", kVipDays}});
     reply["bankruptcy"] = kBankruptcyLine;
     reply["bingReward"] = kBindingReward;
-    reply["rollString"] = "本期礼券";
-    reply["roll1String"] = "往期礼券";
+    reply["rollString"] = reply["roll1String"] = kCouponNote;
     reply["todayReward"] = reply["tomorrowReward"] = reply["loginRewardFlag"] = 0;
     reply["evaluateUrl"] = world.web.url("/pages/evaluate.php");
     reply["activityCenter"] = world.web.url("/pages/activity.php?id=1");

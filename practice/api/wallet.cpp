@@ -38,12 +38,8 @@ ApiReply sellVip(World& world, const Account& caller) {
 void installWallet(World& world) {
     world.api.add("Clientbase.getBankruptReward",
                   [&world](const ApiCall& call) { return giveRelief(world, call.account); });
-    // Several screens sell VIP days, not all through the same endpoint.
-    for (const Endpoint endpoint : {Endpoint::User, Endpoint::Exchange}) {
-        world.api.add(
-            "Exchange.money2vip", [&world](const ApiCall& call) { return sellVip(world, call.account); },
-            endpoint);
-    }
+    world.api.add("Exchange.money2vip",
+                  [&world](const ApiCall& call) { return sellVip(world, call.account); });
 }
 
 }  // namespace practice

@@ -13,6 +13,8 @@ inline constexpr int kReliefsPerDay = 3;
 inline constexpr int kVipPrice = 100'000;
 inline constexpr int kVipDays = 7;
 inline constexpr int kBindingReward = 10'000;
+/// Shown beside each coupon balance.
+inline constexpr char kCouponNote[] = "(长期有效)";
 
 inline constexpr char kFirstPayProduct[] = "first_6";
 inline constexpr char kRescueProduct[] = "rescue_6";

@@ -1,0 +1,20 @@
+#include "practice/api/pages.h"
+#include "practice/api/promotions.h"
+#include "practice/api/sign_in.h"
+#include "practice/api/wallet.h"
+#include "practice/core/verbs.h"
+#include "practice/hall/announcer.h"
+#include "practice/world.h"
+
+namespace practice {
+
+void installModules(World& world) {
+    installVerbs(world);
+    installPages(world);
+    installSignIn(world);
+    installWallet(world);
+    installPromotions(world);
+    world.install<Announcer>();
+}
+
+}  // namespace practice

@@ -1,0 +1,125 @@
+#include "client.h"
+
+#include "app/broadcasts.h"
+#include "app/config.h"
+#include "app/local_info.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "app/screen_setup.h"
+#include "engine/core/wall_clock.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "net/socket_manager.h"
+#include "practice/server.h"
+#include "services/audio_manage.h"
+#include "services/http_req.h"
+#include "services/qq_login.h"
+#include "ui/loading.h"
+#include "ui/navigation.h"
+#include "ui/toast.h"
+
+namespace niu {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path userDataDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (dataHome && *dataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share") /
+           "niuniu";
+}
+
+/// A folder name for the host of an address, so that a stored login never goes to another server.
+std::string folderForHost(std::string_view url) {
+    url.remove_prefix(url.find("//") + 2);
+    std::string name(url.substr(0, url.find_first_of("/?#")));
+    name.erase(0, name.rfind('@') + 1);
+    if (const size_t colon = name.rfind(':'); colon != std::string::npos && name.back() != ']')
+        name.erase(colon);
+    for (char& c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? std::tolower(c) : '_';
+    return "host-" + name;
+}
+
+void showBusy(const std::string& text) {
+    Loading::show(text);
+}
+
+void connectServices() {
+    localInfo::hooks() = {.showBusy = showBusy, .quit = quitApplication};
+    qqLoginHooks() = {.showBusy = showBusy, .removeBusy = Loading::remove, .showToast = toast};
+    httpReq::getInstance()->showToast = toast;
+}
+
+void connectHost() {
+    host::callbacks().loginQQRet = onQQAnswer;
+    host::callbacks().transferPic = [](const std::string& fileBytes) {
+        if (ImagePtr picked = Image::decode(fileBytes)) me().saveImg(std::move(picked));
+    };
+}
+
+}  // namespace
+
+Client::Client() = default;
+
+Client::~Client() {
+    director().shutDown();
+    SocketManager::releaseSocketManager();
+}
+
+std::optional<std::string> Client::setUp(const CommandLine& options, host::DesktopHost::Options hostOptions) {
+    const bool practising = options.configFile.empty();
+    if (!practising) {
+        if (auto fault = config().overlayFile(options.configFile)) return fault;
+    }
+    payloadKeyTable = config().payloadKeyTable;
+    seed_ = options.seed.value_or(wallClock());
+    useInstalledAssets();
+
+    const fs::path root = options.dataDirectory.empty() ? userDataDirectory() : options.dataDirectory;
+    const fs::path data = root / (practising ? "practice" : folderForHost(config().userApiUrl));
+    if (!setWritableDirectory(data)) return fmt::format("{}: cannot be written to", data.string());
+    settings().open(data / "settings.json");
+
+    if (practising) {
+        practiceServer_ = std::make_unique<practice::Server>(
+            practice::Server::Options{data / "server", seed_, config(), wallClock()});
+        if (practiceServer_->fault()) return practiceServer_->fault();
+        if (auto fault = config().overlay(practiceServer_->clientConfig())) return fault;
+    }
+
+    hostOptions.dataDirectory = data;
+    hostOptions.cid = config().cid;
+    hostOptions.pid = config().pid;
+    host::install(std::make_unique<host::DesktopHost>(std::move(hostOptions)));
+    return std::nullopt;
+}
+
+bool Client::onLaunch() {
+    if (!director().view()) director().setView({"My Game"});
+    srand48(static_cast<long>(seed_));
+    director().setFrameInterval(1.0f / 30);
+    globals().onUpgrade();
+    setUpScreen();
+    audioManage::setEffectsVolume(audioManage::getEffectVolume());
+    audioManage::setBackMusicVolume(audioManage::getMusicVolume());
+
+    connectServices();
+    connectHost();
+    director().replaceScene(make<Scene>());
+    return true;
+}
+
+void Client::onBackground() {
+    director().stopAnimation();
+    post(kPause);
+}
+
+void Client::onForeground() {
+    director().startAnimation();
+    post(kResume);
+}
+
+}  // namespace niu

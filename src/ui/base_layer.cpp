@@ -1,0 +1,82 @@
+#include "ui/base_layer.h"
+
+#include "app/broadcasts.h"
+#include "app/game_system.h"
+#include "app/myinfo.h"
+#include "net/message_factory.h"
+#include "net/messages/lobby_messages.h"
+#include "ui/alert_view.h"
+#include "ui/toast.h"
+
+namespace niu {
+
+void BaseLayer::onEnterTransitionDidFinish() {
+    observeServers();
+    startHeartBeat();
+}
+
+void BaseLayer::onExitTransitionDidStart() {
+    stopObservingAll();
+    stopHeartBeat();
+}
+
+void BaseLayer::observeServers() {
+    observe(kSocketMessage, &BaseLayer::onMessage);
+    observe(kSocketConnected, &BaseLayer::onSocketConnected);
+    observe(kSocketConnecting, &BaseLayer::onSocketConnecting);
+    observe(kSocketDisconnected, &BaseLayer::onSocketDisconnected);
+    observe(kHttpImage, &BaseLayer::httpReqImg);
+    observe(kHttpReply, &BaseLayer::httpReqSuccess);
+    observe(kHttpError, &BaseLayer::httpReqError);
+    observe(kResume, &BaseLayer::onResume);
+    observe(kPause, &BaseLayer::onPause);
+}
+
+void BaseLayer::onSocketConnected() {
+    sendMessage<loginlobbyMsg>();
+    startHeartBeat();
+}
+
+void BaseLayer::onSocketConnecting() {
+    toast("网络重连中...");
+    stopHeartBeat();
+}
+
+void BaseLayer::onSocketDisconnected() {
+    stopHeartBeat();
+    offerReconnect();
+}
+
+void BaseLayer::offerReconnect() {
+    question([this] { reStartSocket(); })->showOne("您的网络已经断开，是否重连？");
+}
+
+void BaseLayer::httpReqError(const httpRspMsg&) {
+    toast("网络错误，请稍候重试");
+}
+
+void BaseLayer::onResume() {
+    // After a kick-out the address is still known, but there is nobody to log in.
+    if (me().uid == 0 || GameSystem::getInstance()->lobbyHost.empty()) return;
+    if (!SocketManager::getInstance()->isConnected()) SocketManager::getInstance()->startSocket();
+}
+
+void BaseLayer::onPause() {
+    SocketManager::getInstance()->disconnect();
+}
+
+void BaseLayer::reStartSocket() {
+    SocketManager::getInstance()->reStartSocket();
+}
+
+void BaseLayer::startHeartBeat() {
+    if (!SocketManager::getInstance()->isConnected()) return;
+    stopHeartBeat();
+    schedule(&BaseLayer::sendHeartBeat, kHeartBeatSeconds);
+}
+
+void BaseLayer::sendHeartBeat() {
+    sendMessage<heartBeatMsg>();
+}
+
+}  // namespace niu

@@ -1,0 +1,107 @@
+#include "tools/drive/driver.h"
+
+#include "engine/core/main_thread.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/director.h"
+#include "engine/window/window.h"
+#include "practice/server.h"
+
+namespace drive {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Simulated runs all start at one moment, a midday, so that they repeat and never meet a change of day.
+constexpr std::time_t kSimulatedStart = 1'718'445'600;
+constexpr int kDragFrames = 8;
+
+}  // namespace
+
+Driver::Driver() : client_(std::make_unique<niu::Client>()) {}
+
+Driver::~Driver() {
+    Errand::waitForAll(5s);
+    client_.reset();
+    setWallClock({});
+    std::error_code ignored;
+    if (!temporaryDirectory_.empty()) std::filesystem::remove_all(temporaryDirectory_, ignored);
+}
+
+std::optional<std::string> Driver::start(niu::CommandLine options) {
+    if (options.dataDirectory.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "niuniu-drive-XXXXXX";
+        if (!mkdtemp(pattern.data())) return "cannot make a temporary folder";
+        options.dataDirectory = temporaryDirectory_ = pattern;
+    }
+    options.seed = options.seed.value_or(1);
+    random_.seed(*options.seed);
+    if (options.configFile.empty())
+        setWallClock([this] { return kSimulatedStart + static_cast<std::time_t>(elapsed_); });
+
+    host::DesktopHost::Options host;
+    host.openUrl = [this](const std::string& url) { openedPages_.push_back(url); };
+    host.pickFile = [picked = pickedFile_] {
+        const std::lock_guard lock(picked->mutex);
+        return picked->path;
+    };
+    if (auto fault = client_->setUp(options, std::move(host))) return fault;
+
+    director().setView({"niuniu-drive", options.size});
+    client_->onLaunch();
+    return std::nullopt;
+}
+
+Window& Driver::window() {
+    if (!window_)
+        window_ = std::make_unique<Window>(
+            Window::Options{"niuniu-drive", director().view()->frameSize, false, true});
+    return *window_;
+}
+
+void Driver::setPickedFile(std::filesystem::path file) {
+    const std::lock_guard lock(pickedFile_->mutex);
+    pickedFile_->path = std::move(file);
+}
+
+void Driver::frame() {
+    const float seconds = director().frameInterval();
+    elapsed_ += seconds;
+    if (practice::Server* server = client_->practiceServer()) {
+        Errand::waitForAll(90s);
+        server->step(seconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+    }
+    director().tick(seconds);
+}
+
+void Driver::wait(double seconds) {
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = elapsed_ + seconds; !condition(); frame()) {
+        if (elapsed_ >= end) return false;
+    }
+    return true;
+}
+
+void Driver::tap(Vec2 point) {
+    director().input().touchDown(point);
+    director().input().touchUp(point);
+    frame();
+}
+
+void Driver::drag(Vec2 from, Vec2 to) {
+    director().input().touchDown(from);
+    for (int step = 1; step <= kDragFrames; ++step) {
+        director().input().touchMove(from + (to - from) * (static_cast<float>(step) / kDragFrames));
+        frame();
+    }
+    director().input().touchUp(to);
+    frame();
+}
+
+}  // namespace drive

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+
+#include "client.h"
+
+namespace engine {
+class Window;
+}
+
+namespace drive {
+
+/// The real client without a window, with hands and a clock. With the built-in practice server both run in
+/// step on a simulated clock; against other servers the clock is real. Time passes only inside its calls.
+class Driver {
+public:
+    Driver();
+    ~Driver();
+
+    /// Without a data folder in the options it uses a temporary one. The result is the fault, if any.
+    std::optional<std::string> start(niu::CommandLine options);
+
+    niu::Client& client() { return *client_; }
+    std::mt19937_64& random() { return random_; }
+    /// The offscreen window, opened on first use.
+    engine::Window& window();
+
+    void frame();
+    void wait(double seconds);
+    /// Runs frames until the condition holds; false when the seconds run out first.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+
+    void tap(engine::Vec2 point);
+    void drag(engine::Vec2 from, engine::Vec2 to);
+
+    /// The addresses that the client has handed to the browser.
+    const std::vector<std::string>& openedPages() const { return openedPages_; }
+    /// What the file chooser answers from now on.
+    void setPickedFile(std::filesystem::path file);
+
+private:
+    struct PickedFile {
+        std::mutex mutex;
+        std::optional<std::filesystem::path> path;
+    };
+
+    std::filesystem::path temporaryDirectory_;
+    std::unique_ptr<niu::Client> client_;
+    std::unique_ptr<engine::Window> window_;
+    std::mt19937_64 random_;
+    std::vector<std::string> openedPages_;
+    std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
+    double elapsed_ = 0;
+};
+
+}  // namespace drive

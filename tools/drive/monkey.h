@@ -1,0 +1,10 @@
+#pragma once
+
+namespace drive {
+
+class Driver;
+
+/// One random tap, drag, key, wait or trip to the background.
+void monkeyStep(Driver& driver);
+
+}  // namespace drive

@@ -38,12 +38,6 @@ std::string takeSdlText(char* text) {
     return text ? text : "";
 }
 
-/// Without a display SDL falls back to a driver that shows nothing.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 void setIcon(SDL_Window* window, const std::string& asset) {
     const ImagePtr icon = Image::decode(readAsset(asset));
     if (!icon) return;
@@ -60,11 +54,15 @@ Window::Window(const Options& options) {
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL falls back to a driver that shows nothing, and Wayland's library complains aloud
+        // when it is tried in vain.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !(options.offscreen || hasDisplay())) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fault_ = "there is no display to open a window on";
         return;
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/director.h"
+#include "engine/scene/inspector.h"
+
+namespace test {
+
+/// A running scene on a simulated clock, for tests of nodes and popups that need no server.
+class Stage : public testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 30;
+
+    ~Stage() override { engine::director().shutDown(); }
+
+    static engine::Scene* scene() { return engine::runningScene(); }
+    static engine::InputRouter& input() { return engine::director().input(); }
+
+    static void frames(int count) {
+        while (count-- > 0) engine::director().tick(kFrame);
+    }
+    static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+    static void tap(engine::Vec2 point) {
+        input().touchDown(point);
+        input().touchUp(point);
+    }
+    static void drag(engine::Vec2 from, engine::Vec2 to) {
+        input().touchDown(from);
+        input().touchMove((from + to) * 0.5f);
+        input().touchUp(to);
+    }
+
+    /// What is drawn with that picture, or with that whole text.
+    static std::vector<engine::Drawn> drawn(const std::string& what) {
+        std::vector<engine::Drawn> found = engine::inspectScreen();
+        std::erase_if(found, [&](auto& each) {
+            return each.appearance.picture != what && each.appearance.text != what;
+        });
+        return found;
+    }
+    static void tapOn(const std::string& what) {
+        const auto found = drawn(what);
+        ASSERT_FALSE(found.empty()) << what << " is not on screen";
+        tap(found.front().rect.centre());
+    }
+};
+
+}  // namespace test

@@ -10,6 +10,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "minigames/fun_socket_manager.h"
 #include "net/socket_manager.h"
 #include "practice/server.h"
 #include "services/audio_manage.h"
@@ -67,6 +68,7 @@ Client::Client() = default;
 Client::~Client() {
     director().shutDown();
     SocketManager::releaseSocketManager();
+    FunSocketManager::releaseSocketManager();
 }
 
 std::optional<std::string> Client::setUp(const CommandLine& options, host::DesktopHost::Options hostOptions) {

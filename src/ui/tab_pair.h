@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "ui/layout.h"
+
+namespace niu {
+
+/// Two tabs side by side, of which one is chosen; at first the left one.
+class TabPair : public Box {
+public:
+    enum Side { kLeft, kRight };
+    using Listener = std::function<void(Side)>;
+
+    /// The listener hears every tap, also one on the tab that is chosen already.
+    TabPair(std::string_view leftTitle, std::string_view rightTitle, Listener listener);
+
+    /// As if that tab had been tapped.
+    void choose(Side side);
+    Label* title(Side side) const { return titles_[side]; }
+
+private:
+    void showChosen(Side side);
+
+    std::array<Ref<Button>, 2> tabs_;
+    std::array<Ref<Label>, 2> titles_;
+    Listener listener_;
+};
+
+/// Hangs a tab pair from the top of a panel, where the title plate would be.
+TabPair* addTabs(Sprite* panel, std::string_view leftTitle, std::string_view rightTitle,
+                 TabPair::Listener listener);
+
+/// Hangs a page from the lower edge of a panel's tabs.
+Widget* addTabPage(Sprite* panel, Picture background);
+
+}  // namespace niu

@@ -10,6 +10,9 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "lobby/loading_scene.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/login_scene.h"
 #include "minigames/fun_socket_manager.h"
 #include "net/socket_manager.h"
 #include "practice/server.h"
@@ -52,6 +55,11 @@ void connectServices() {
     localInfo::hooks() = {.showBusy = showBusy, .quit = quitApplication};
     qqLoginHooks() = {.showBusy = showBusy, .removeBusy = Loading::remove, .showToast = toast};
     httpReq::getInstance()->showToast = toast;
+}
+
+void connectScreens() {
+    navigation().lobbyScene = lobbyScene::createScene;
+    navigation().signInScene = loginScene::scene;
 }
 
 void connectHost() {
@@ -109,8 +117,9 @@ bool Client::onLaunch() {
     audioManage::setBackMusicVolume(audioManage::getMusicVolume());
 
     connectServices();
+    connectScreens();
     connectHost();
-    director().replaceScene(make<Scene>());
+    director().replaceScene(loginLoadingScence::scene());
     return true;
 }
 

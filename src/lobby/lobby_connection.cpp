@@ -1,0 +1,89 @@
+#include "app/myinfo.h"
+#include "lobby/lobby_scene.h"
+#include "net/message_factory.h"
+#include "net/messages/lobby_messages.h"
+#include "net/messages/table_messages.h"
+#include "ui/alert_view.h"
+#include "ui/loading.h"
+#include "ui/speaker.h"
+#include "ui/toast.h"
+
+namespace niu {
+namespace {
+
+enum Result { kNotLoggedIn = -6, kInsideMiniGame = -105 };
+
+constexpr short kNoticeType = 2;
+
+}  // namespace
+
+void lobbyScene::onMessage(Message& message) {
+    Loading::remove();
+    switch (message.cmd) {
+        case loginlobbyMsg::kId: return onLobbyLogin(message);
+        case matchMsg::kId:
+            if (message.result == kNotLoggedIn) return offerLogin(message.text);
+            return onMatched(message, textDictionary["loginGameTips"]);
+        case fastMatchMsg::kId:
+            if (message.failed()) globals().autoMatch = false;
+            return onMatched(message, "正在寻找房间...");
+        case getOnLineNumMsg::kId: return onOnlineCounts(message.as<getOnLineNumMsg>());
+        case kickoutMsg::kId:
+            if (message.as<kickoutMsg>().uid != me().uid) return;
+            return AlertView::create()
+                ->setPositiveButton(kickoutTologin)
+                ->showOne("您的账号在别处登录,现在退出");
+        case PushSpeakerMsg::kId: return onSpeakerLine(message.as<PushSpeakerMsg>());
+        case sendSpeakerMsg::kId: return onSpeakerSent(message.as<sendSpeakerMsg>());
+        case hasNewsMsg::kId: return onNews(message.as<hasNewsMsg>());
+        case heartBeatMsg::kId:
+            if (message.result == kNotLoggedIn) offerLogin(message.text);
+            return;
+        case loginGameMsg::kId: return onJoined(message.as<loginGameMsg>());
+    }
+}
+
+void lobbyScene::onLobbyLogin(const Message& reply) {
+    if (reply.result == kInsideMiniGame) return resumeMiniGame();
+    if (reply.failed()) return toast(reply.text);
+    me().lobbyLoggedIn = true;
+    sendMessage<getOnLineNumMsg>();
+    if (reply.result == kStillSeated && me().tableId > 0) returnToSeat();
+}
+
+void lobbyScene::offerLogin(const std::string& reason) {
+    question(sendLogin)->showOne(reason);
+}
+
+void lobbyScene::sendLogin() {
+    sendMessage<loginlobbyMsg>();
+}
+
+void lobbyScene::onOnlineCounts(const getOnLineNumMsg& reply) {
+    if (reply.failed()) return;
+    int online = 0;
+    for (const roomNum& room : reply.roomNums) online = saturatingAdd(online, room.num);
+    onlineText->setText(formatted("在线:%d", online));
+    onlineTextCopy->setText(onlineText->text());
+}
+
+void lobbyScene::onSpeakerLine(const PushSpeakerMsg& push) {
+    speaker::showContentWithBg(hornBar, push.content, push.type, true);
+    globals().saveSpeakerStr(push.content, push.type);
+}
+
+void lobbyScene::onSpeakerSent(const sendSpeakerMsg& reply) {
+    if (reply.failed()) return toast(reply.text);
+    if (me().horn > 0) --me().horn;
+    toast(reply.queuePosition != 0 ? formatted("前面有%d人等待发送，稍后发出", reply.queuePosition)
+                                   : "发送成功，稍后发出");
+}
+
+void lobbyScene::onNews(const hasNewsMsg& push) {
+    if (push.uid != me().uid || push.kind != hasNewsMsg::kFeedbackAnswer) return;
+    globals().feedbackDot = true;
+    speaker::showLocalContent("您有新的消息，请到反馈查看", kNoticeType);
+    showNewSettingTips(lobbyTag::kFeedbackDot);
+}
+
+}  // namespace niu

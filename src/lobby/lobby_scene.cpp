@@ -1,0 +1,101 @@
+#include "lobby/lobby_scene.h"
+
+#include "app/broadcasts.h"
+#include "app/myinfo.h"
+#include "net/message_factory.h"
+#include "net/messages/lobby_messages.h"
+#include "ui/alert_view.h"
+
+namespace niu {
+
+using namespace lobbyTag;
+
+lobbyScene::lobbyScene(lobbyType type) {
+    textDictionary.load("hall.plist");
+    showBaseUI();
+    updateInfo();
+    updatePic();
+    showSubLobby(type);
+}
+
+void lobbyScene::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    observe(kUpdateMyInfo, &lobbyScene::updateInfo);
+    observe(kUpdatePic, &lobbyScene::updatePic);
+
+    if (me().lobbyLoggedIn) {
+        sendMessage<getOnLineNumMsg>();
+    } else {
+        SocketManager::getInstance()->startSocket();
+    }
+    if (!me().picture) httpReq::getInstance()->loadImg(me().picUrl, std::to_string(me().uid));
+
+    if (me().isBankrupt() && globals().bankruptPayOpen) {
+        scheduleOnce(&lobbyScene::showBankruptBuy, 0.7f);
+    } else if (me().isBankrupt()) {
+        scheduleOnce(&lobbyScene::getBankruptcy, 0.5f);
+    }
+    globals().autoMatch = false;
+    if (std::exchange(globals().firstLobbyEntry, false)) greetAfterSignIn();
+    updateInfo();
+    if (globals().feedbackDot) showNewSettingTips(kFeedbackDot);
+}
+
+void lobbyScene::greetAfterSignIn() {
+    checkVersion();
+}
+
+void lobbyScene::onKeyReleased(Key key) {
+    if (key != Key::Back || isSwitching()) return;
+    if (lobbyType_ == kTopLobby) {
+        question(exitGame, false)->showOne("您确定离开当前游戏");
+    } else {
+        backToTopLobby();
+    }
+}
+
+void lobbyScene::updateInfo() {
+    coinsText->setText(std::to_string(me().coins));
+    nicknameText->setText(me().nickname);
+    showVip();
+    if (!globals().moreGamesDot && moreGamesButton) moreGamesButton->removeAllChildren();
+    if (!globals().firstPayOpen) removeChild(kFirstPay);
+}
+
+void lobbyScene::updatePic() {
+    if (me().picture) avatarImage->setPicture(me().picture);
+}
+
+void lobbyScene::httpReqImg(const httpRspImg& reply) {
+    if (reply.tag != std::to_string(me().uid)) return;
+    me().saveImg(reply.image);
+    updatePic();
+}
+
+void lobbyScene::showVip() {
+    if (me().vip != 1) return;
+    headBox->removeChild(kVipBadge);
+    put(headBox, sprite("room302_n.png"), {-6, headBox->height() + 4}, Anchor::TopLeft,
+        {.z = 2, .tag = kVipBadge});
+}
+
+void lobbyScene::showNewSettingTips(int tag) {
+    settingsButton->removeChild(tag);
+    const Vec2 corner = settingsButton->size().at(Anchor::TopRight);
+    put(settingsButton, sprite("gd8_n.png"), corner - Vec2{10, 10}, {.tag = tag})->setScale(0.8f);
+}
+
+bool lobbyScene::refuseBanned() {
+    if (me().banDays < 1) return false;
+    AlertView::create()->setPositiveButton()->show(
+        formatted("您的账号异常，封号%d天，有疑问请联系客服", me().banDays), this);
+    return true;
+}
+
+bool lobbyScene::refuseOffline() {
+    if (SocketManager::getInstance()->isConnected()) return false;
+    offerReconnect();
+    return true;
+}
+
+}  // namespace niu

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "app/public_data.h"
+#include "engine/widgets/table_view.h"
+#include "lobby/lobby_tags.h"
+#include "ui/base_layer.h"
+#include "ui/navigation.h"
+
+namespace niu {
+
+struct getOnLineNumMsg;
+struct hasNewsMsg;
+struct loginGameMsg;
+struct PushSpeakerMsg;
+struct sendSpeakerMsg;
+
+/// The scene that every sign-in leads to and every game returns to: one of four sub-lobbies between a top and
+/// a bottom bar. Each group of operations below lies in the file that its heading names.
+class lobbyScene : public BaseLayer, private TableSource {
+public:
+    static Scene* createScene(lobbyType type) { return sceneOf(make<lobbyScene>(type)); }
+
+    explicit lobbyScene(lobbyType type);
+
+private:
+    static constexpr int kPrivateRoomId = 4;
+    static constexpr int kHundredRoomId = 8;
+
+    // lobby_scene.cpp: coming and going, and the player's data.
+    void onEnterTransitionDidFinish() override;
+    void onKeyReleased(Key key) override;
+    void httpReqImg(const httpRspImg& reply) override;
+    void greetAfterSignIn();
+    void updateInfo();
+    void updatePic();
+    void showVip();
+    void showNewSettingTips(int tag);
+    /// Tells a banned player so, and then answers true.
+    bool refuseBanned();
+    /// Offers to reconnect while there is no connection, and then answers true.
+    bool refuseOffline();
+    static void exitGame() { quitApplication(); }
+
+    // lobby_layout.cpp: what stands around every sub-lobby.
+    void showBaseUI();
+    void buildTopBar();
+    Node* buildPlayerGroup();
+    void buildStartBar();
+    void buildPlainBar();
+    void buildHornBar();
+    void buildFirstPayButton();
+    Button* barButton(const std::string& stem, int tag);
+    std::vector<Button*> functionButtons();
+
+    // sub_lobbies.cpp
+    void showSubLobby(lobbyType type);
+    void showTopLobbyUI();
+    void showNormalLobbyUI();
+    void showSlotLobbyUI();
+    void showHundredLobbyUI();
+    void showTopBottomUI(const char* title, Node* bottomBar);
+    void hideSubLobby();
+    void hideTopBottomUI();
+    void removeTableview();
+    /// Hides the sub-lobby on screen and shows that one a moment later. During a switch it changes the goal.
+    void switchTo(lobbyType type);
+    bool isSwitching() const;
+    void backToTopLobby();
+    Button* tile(Picture picture, Picture highlight, int tag, void (lobbyScene::*onTap)(Widget*));
+    static bool isDragonTigerOpen();
+
+    size_t numberOfCellsInTableView(TableView*) override;
+    Size tableCellSizeForIndex(TableView*, size_t index) override;
+    Node* tableCellAtIndex(TableView*, size_t index) override;
+    void tableCellHighlight(TableView* table, size_t index) override;
+    void tableCellUnhighlight(TableView* table, size_t index) override;
+    void tableCellTouched(TableView* table, size_t index) override;
+    Vec2 cellCentre(size_t index) const;
+
+    // lobby_buttons.cpp
+    void buttonClicked(Widget* sender);
+    void openSafe();
+
+    // lobby_offers.cpp: ways to more coins.
+    void buyMoney();
+    void quickBuy();
+    void showBankruptBuy();
+    void offerCoinsForRoom(const roomConfig& room);
+    void offerCoinsAfterRelief();
+
+    // lobby_connection.cpp: what the lobby server says.
+    void onMessage(Message& message) override;
+    void onLobbyLogin(const Message& reply);
+    void onOnlineCounts(const getOnLineNumMsg& reply);
+    void onSpeakerLine(const PushSpeakerMsg& push);
+    void onSpeakerSent(const sendSpeakerMsg& reply);
+    void onNews(const hasNewsMsg& push);
+    void offerLogin(const std::string& reason);
+    static void sendLogin();
+    static void kickoutTologin() { returnToSignIn(); }
+
+    // table_entry.cpp: from a tap to a table of the lobby server.
+    void startBtnClicked();
+    void normalBtnClicked(Widget* sender);
+    void hundredBtnClicked(Widget* sender);
+    void quickMatch();
+    void onMatched(const Message& reply, const std::string& busyText);
+    void onJoined(loginGameMsg& reply);
+    void enterlastroom();
+    void returnToSeat();
+    void returnToFiveSeatTable();
+    void enterFiveSeatTable(loginGameMsg& reply);
+    void enterHundredTable(loginGameMsg& reply);
+    void enterPrivateLobby();
+
+    // mini_game_entry.cpp: the games on other servers.
+    void slotBtnClicked(Widget* sender);
+    void onFlipSlotConfig(const httpRspMsg& reply);
+
+    void enterFlipSlot(const Json::Value& config);
+
+    void enterFruitSlot();
+
+    void enterHorseSlot();
+
+    void enterDTGame();
+
+    void resumeMiniGame();
+
+    // lobby_replies.cpp: the API.
+    void httpReqSuccess(const httpRspMsg& reply) override;
+    void httpReqError(const httpRspMsg&) override {}
+    void onVipReply(const httpRspMsg& reply);
+    void onReliefReply(const httpRspMsg& reply);
+    void onVersionReply(const httpRspMsg& reply);
+    void takeCoins(const httpRspMsg& reply);
+    void getBankruptcy();
+    static void buyVIP();
+    static void checkVersion();
+    static void updateGame();
+
+    lobbyType lobbyType_ = kTopLobby;
+    Size cellSize;
+    float centreMargin = 0;  ///< Widens the first category cell, so that the three stand in the middle.
+
+    Ref<Node> topBar;
+    Ref<Node> startBar;
+    Ref<Node> plainBar;  ///< The bottom bar without the start button.
+    Ref<Node> hornBar;
+    Ref<Sprite> titleSprite;
+    Ref<Button> headBox;
+    Ref<Sprite> avatarImage;
+    Ref<Button> backButton;
+    Ref<Button> settingsButton;
+    Ref<Button> moreGamesButton;  ///< Null while other games are off.
+    Ref<Label> nicknameText;
+    Ref<Label> coinsText;
+    Ref<Label> onlineText;
+    Ref<Label> onlineTextCopy;
+    Ref<TableView> categoryTable;  ///< The cells of the top lobby, while it is shown.
+    Ref<Node> tilePanel;           ///< The tiles of any other sub-lobby, while it is shown.
+};
+
+}  // namespace niu

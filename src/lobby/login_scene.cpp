@@ -1,0 +1,95 @@
+#include "lobby/login_scene.h"
+
+#include "app/local_info.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "lobby/sign_in_reply.h"
+#include "net/udp_message.h"
+#include "services/device_params.h"
+#include "ui/alert_view.h"
+#include "ui/loading.h"
+#include "ui/navigation.h"
+#include "ui/transitions.h"
+
+namespace niu {
+namespace {
+
+enum ButtonTag { kAccountTag = 1, kRegisterTag = 2, kGuestTag = 3 };
+
+constexpr char kIssuedAccount[] = "Register.issuedAccount";
+
+void openAccountForm() {
+    UdpMessage::sendAction("login_vostrel");
+}
+
+void openRegistrationForm() {
+    UdpMessage::sendAction("login_register");
+}
+
+void signInAsGuest() {
+    Loading::show("正在登录中...");
+    globals().saveLoginType(kLoginGuest);
+    me().sid = kLoginGuest;
+    callApi(kGuestSignIn, guestParams());
+    UdpMessage::sendAction("login_fast_start");
+}
+
+}  // namespace
+
+void loginScene::showUI() {
+    const auto choice = [this](Button* face, int tag) {
+        return face->tagged(tag)->onTap(this, &loginScene::buttonClicked);
+    };
+    place(this, sprite("dlu1_n.jpg"), Anchor::Centre, {}, {.z = -1});
+    put(this, sprite("dlu122_n.png"), screenAt({0.25, 0.55}))->setScale(globals().layoutScale);
+
+    Sprite* panel = place(this, sprite("dlu3_n.png"), Anchor::TopRight, {-60, 0});
+    put(this, choice(button("dlu7_n.png", "dlu7_s.png"), kRegisterTag), panel->bounds().at(Anchor::Bottom),
+        Anchor::Top);
+    LinearBox* choices = place(panel, column({panel->width(), 0.45f * panel->height()}));
+    choices->append(choice(button("an0_n.png", "an0_s.png")->caption("dan1_n.png"), kGuestTag),
+                    {.top = 16, .bottom = 10});
+    choices->append(choice(button("an2_n.png", "an2_s.png")->caption("dan2_n.png"), kAccountTag),
+                    {.bottom = 10});
+}
+
+void loginScene::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    Json::Value params = deviceParams();
+    params["uuid"] = localInfo::getUUID();
+    callApi(kIssuedAccount, std::move(params));
+}
+
+void loginScene::buttonClicked(Widget* sender) {
+    switch (sender->tag()) {
+        case kAccountTag: return openAccountForm();
+        case kRegisterTag: return openRegistrationForm();
+        case kGuestTag: return signInAsGuest();
+    }
+}
+
+void loginScene::httpReqSuccess(const httpRspMsg& reply) {
+    Loading::remove();
+    if (reply.result() != 1) return;
+    if (reply.is(kGuestSignIn) || reply.is(kAccountSignIn)) {
+        myTransition::transitionRight(lobbyAfterSignIn(reply.data, false));
+    } else if (reply.is(kIssuedAccount)) {
+        globals().issuedAccount = json::getString(reply.data, "username");
+        globals().issuedPassword = json::getString(reply.data, "password");
+    }
+}
+
+void loginScene::httpReqError(const httpRspMsg&) {
+    Loading::remove();
+}
+
+void loginScene::onKeyReleased(Key key) {
+    if (key == Key::Back) question(exitGame, false)->showOne("您确定离开当前游戏");
+}
+
+void loginScene::exitGame() {
+    UdpMessage::sendAction("exit_in_loginScene");
+    quitApplication();
+}
+
+}  // namespace niu

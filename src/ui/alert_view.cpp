@@ -56,8 +56,11 @@ void AlertView::showUI(const std::string& text) {
         place(buttons, first, both ? Anchor::Right : Anchor::Centre, {-inset, 0});
     }
     if (negativeCallback) {
-        Button* second = dialogButton(!labelSet, labelSet ? "wen51_n.png" : "wen24_n.png");
-        place(buttons, second->onTap([this] { pressed(*negativeCallback, true); }), Anchor::Left, {inset, 0});
+        // On its own it is the button of an update without a choice, and must not read "cancel".
+        Button* second = both ? dialogButton(!labelSet, labelSet ? "wen51_n.png" : "wen24_n.png")
+                              : dialogButton(true, "wen50_n.png");
+        second->onTap([this] { pressed(*negativeCallback, true); });
+        place(buttons, second, both ? Anchor::Left : Anchor::Centre, {inset, 0});
     }
 }
 

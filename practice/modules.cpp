@@ -4,6 +4,9 @@
 #include "practice/api/wallet.h"
 #include "practice/core/verbs.h"
 #include "practice/hall/announcer.h"
+#include "practice/shop/exchange.h"
+#include "practice/shop/pay_centre.h"
+#include "practice/shop/safe.h"
 #include "practice/world.h"
 
 namespace practice {
@@ -13,6 +16,9 @@ void installModules(World& world) {
     installPages(world);
     installSignIn(world);
     installWallet(world);
+    world.install<PayCentre>();
+    installExchange(world);
+    installSafe(world);
     installPromotions(world);
     world.install<Announcer>();
 }

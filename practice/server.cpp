@@ -9,6 +9,7 @@
 
 #include "practice/io/http_listener.h"
 #include "practice/io/sockets.h"
+#include "practice/shop/pay_centre.h"
 #include "practice/world.h"
 
 namespace practice {
@@ -153,6 +154,7 @@ Json::Value Server::clientConfig() const {
     const Web& web = impl_->world.web;
     Json::Value config = json::object(
         {{"webPageHost", web.url("/pages/")}, {"payPageHost", web.url("/pay")}, {"reportHost", kLoopback}});
+    config["practiceTillUrl"] = web.url(PayCentre::kTillPath);
     for (const EndpointAddress& address : kEndpoints) config[address.setting] = web.url(address.path);
     return config;
 }

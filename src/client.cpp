@@ -7,6 +7,7 @@
 #include "app/public_data.h"
 #include "app/screen_setup.h"
 #include "engine/core/wall_clock.h"
+#include "engine/http/http.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -19,6 +20,7 @@
 #include "services/audio_manage.h"
 #include "services/http_req.h"
 #include "services/qq_login.h"
+#include "shop/shop_model.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
 #include "ui/toast.h"
@@ -62,6 +64,21 @@ void connectScreens() {
     navigation().signInScene = loginScene::scene;
 }
 
+/// "Pays" for an order by showing its ticket to the practice server.
+void payAtPracticeTill(const std::string& ticket, host::DesktopHost::PaymentDone done) {
+    http::send({.url = config().practiceTillUrl, .body = "ticket=" + UrlEncode(ticket)},
+               [done = std::move(done)](const http::Response& response) { done(response.ok); });
+}
+
+void connectShop() {
+    Connection::onDelivery = [](const std::string& orderNo) { shop().needupdateInfo(orderNo); };
+    host::callbacks().updateUserInfo = shopModel::updateUserInfoSilently;
+    host::callbacks().sendSMSisOK1 = [](int result) { shop().sendSMSisOK1(result); };
+    host::callbacks().sendSMSisOK = [](int result, const std::string& productName, int source) {
+        shop().sendSMSisOK(result, productName, source);
+    };
+}
+
 void connectHost() {
     host::callbacks().loginQQRet = onQQAnswer;
     host::callbacks().transferPic = [](const std::string& fileBytes) {
@@ -103,6 +120,7 @@ std::optional<std::string> Client::setUp(const CommandLine& options, host::Deskt
     hostOptions.dataDirectory = data;
     hostOptions.cid = config().cid;
     hostOptions.pid = config().pid;
+    if (!config().practiceTillUrl.empty()) hostOptions.confirmPayment = payAtPracticeTill;
     host::install(std::make_unique<host::DesktopHost>(std::move(hostOptions)));
     return std::nullopt;
 }
@@ -119,6 +137,7 @@ bool Client::onLaunch() {
     connectServices();
     connectScreens();
     connectHost();
+    connectShop();
     director().replaceScene(loginLoadingScence::scene());
     return true;
 }

@@ -17,6 +17,7 @@ constexpr uintmax_t kLargestPictureFile = 32 << 20;
 constexpr int kNoCarrier = 0;
 constexpr int kLocalNetwork = 1;
 constexpr int kPaymentFailed = 0;
+constexpr int kPaid = 1;
 
 /// A random id, made once: it is all that a guest's account is known by.
 std::string deviceId(const std::filesystem::path& directory) {
@@ -91,16 +92,22 @@ std::optional<Value> DesktopHost::call(const std::string& name, const std::strin
     } else if (name == "loginQQ") {
         engine::runOnMainThread([] { callbacks().loginQQRet(""); });
     } else if (name == "sendSMS") {
-        engine::runOnMainThread(
-            [product = argument<std::string>(arguments, 2), source = argument<int>(arguments, 3)] {
-                callbacks().sendSMSisOK(kPaymentFailed, product, source);
+        pay(argument<std::string>(arguments, 1),
+            [product = argument<std::string>(arguments, 2), source = argument<int>(arguments, 3)](bool paid) {
+                callbacks().sendSMSisOK(paid ? kPaid : kPaymentFailed, product, source);
             });
     } else if (name == "payBymode") {
-        engine::runOnMainThread([] { callbacks().sendSMSisOK1(kPaymentFailed); });
+        pay(argument<std::string>(arguments, 1),
+            [](bool paid) { callbacks().sendSMSisOK1(paid ? kPaid : kPaymentFailed); });
     } else {
         return std::nullopt;
     }
     return Value();
+}
+
+void DesktopHost::pay(const std::string& ticket, PaymentDone done) const {
+    if (options_.confirmPayment) return options_.confirmPayment(ticket, std::move(done));
+    engine::runOnMainThread([done = std::move(done)] { done(false); });
 }
 
 void DesktopHost::pickPicture() {

@@ -8,9 +8,12 @@
 namespace host {
 
 /// The host on a desktop computer. Pages and downloads go to the browser and the picture comes from a file
-/// chooser. There is no SMS, payment kit or QQ: those answer that they failed.
+/// chooser. There is no SMS, payment kit or QQ: those answer that they failed, unless the
+/// options name a stand-in for payments.
 class DesktopHost : public Host {
 public:
+    using PaymentDone = std::function<void(bool paid)>;
+
     struct Options {
         /// Where the device id is kept.
         std::filesystem::path dataDirectory;
@@ -22,6 +25,9 @@ public:
         std::function<void(const std::string& url)> openUrl = openInBrowser;
         /// Runs on a thread of its own, and may block.
         std::function<std::optional<std::filesystem::path>()> pickFile = choosePictureFile;
+        /// Stands in for both ways to pay. It gets the SMS's text or the kit's serial number, and answers in
+        /// a later frame.
+        std::function<void(const std::string& ticket, PaymentDone done)> confirmPayment = {};
     };
 
     explicit DesktopHost(Options options);
@@ -30,6 +36,7 @@ public:
                               const std::vector<Value>& arguments) override;
 
 private:
+    void pay(const std::string& ticket, PaymentDone done) const;
     void pickPicture();
 
     Options options_;

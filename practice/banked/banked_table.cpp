@@ -99,6 +99,13 @@ void BankedTable::leave(Bettor& player) {
     dismissAbsent();
 }
 
+Stake BankedTable::stakeOf(int uid) const {
+    const auto player = bettors_.find(uid);
+    if (player == bettors_.end()) return Stake::None;
+    if (uid == bankerUid_) return Stake::Bank;
+    return hasStake(player->second) ? Stake::Bet : Stake::None;
+}
+
 bool BankedTable::hasStake(const Bettor& player) const {
     return phase_ == kBetting && (player.uid == bankerUid_ || player.bets.sum() > 0);
 }

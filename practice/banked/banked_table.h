@@ -22,6 +22,7 @@ public:
 
     std::optional<Seat> seatOf(int uid) const override;
     int playersIn(int) const override { return static_cast<int>(bettors_.size()); }
+    Stake stakeOf(int uid) const override;
     Match match(const Account&, int) override { return {rules_.tableId}; }
     void sit(Peer& peer, const Account& account, Seat wanted) override;
     void onCommand(Peer& peer, InputPacket& in) override;

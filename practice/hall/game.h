@@ -20,6 +20,9 @@ struct Match {
     int refusalCode = kRefused;
 };
 
+/// What a seated player has in play. Coins cannot move into or out of the safe meanwhile.
+enum class Stake { None, Bet, Bank };
+
 /// What the hall asks of a game. A player sits in at most one game at a time; the hall sees to that.
 class Game {
 public:
@@ -29,6 +32,8 @@ public:
     virtual std::optional<Seat> seatOf(int uid) const = 0;
     /// Everybody at the room's tables, computer players included.
     virtual int playersIn(int roomId) const = 0;
+
+    virtual Stake stakeOf(int /*uid*/) const { return Stake::None; }
 
     /// Finds a table for a player who sits nowhere. The seat request follows.
     virtual Match match(const Account& account, int roomId) = 0;

@@ -78,6 +78,7 @@ std::optional<std::string> Config::overlay(const Json::Value& object) {
         {"exchangeApiUrl", address(&Config::exchangeApiUrl)},
         {"webPageHost", address(&Config::webPageHost)},
         {"payPageHost", address(&Config::payPageHost)},
+        {"practiceTillUrl", address(&Config::practiceTillUrl)},
         {"reportHost", text(&Config::reportHost)},
         {"servicePhone", text(&Config::servicePhone)},
         {"apiSignString", text(&Config::apiSignString)},

@@ -26,6 +26,8 @@ struct Config {
     std::string exchangeApiUrl;
     std::string webPageHost;
     std::string payPageHost;
+    /// Where play purchases are confirmed. Only a practice server names one.
+    std::string practiceTillUrl;
     std::string reportHost;
     std::string servicePhone;
     std::string apiSignString;

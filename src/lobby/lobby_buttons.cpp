@@ -4,7 +4,11 @@
 #include "lobby/more_game_view.h"
 #include "net/udp_message.h"
 #include "services/audio_manage.h"
-#include "ui/alert_view.h"
+#include "shop/exchange_scene.h"
+#include "shop/first_pay.h"
+#include "shop/shop_scene.h"
+#include "shop/warehouse.h"
+#include "ui/transitions.h"
 
 namespace niu {
 
@@ -38,18 +42,14 @@ void openActivity() {
 }
 
 void openShop() {
+    myTransition::pushScene(shopScene::scene());
     UdpMessage::sendAction("shop");
 }
 
 void openExchange() {
+    myTransition::pushScene(exchangeScene::scene());
     UdpMessage::sendAction("exchange");
 }
-
-void openFirstPay() {}
-
-void openWarehouse() {}
-
-void askForFirstSafePassword() {}
 
 }  // namespace
 
@@ -68,19 +68,12 @@ void lobbyScene::buttonClicked(Widget* sender) {
         case kHead: return openProfile();
         case kHorn: return openHorn();
         case kBack: return backToTopLobby();
-        case kFirstPay: return openFirstPay();
+        case kFirstPay: return firstPay::show();
     }
 }
 
 void lobbyScene::openSafe() {
-    if (me().vip == 1 && me().bankPasswordSet == 0) {
-        askForFirstSafePassword();
-    } else if (me().bankPasswordSet == 1) {
-        openWarehouse();
-    } else {
-        question(buyVIP)->show(formatted("需要VIP用户才能使用仓库，是否花费%d金币开启%d天VIP?", me().vipPrice,
-                                         me().vipPriceDays));
-    }
+    warehouse::showOrOfferVip();
     UdpMessage::sendAction("warehouse");
 }
 

@@ -5,6 +5,7 @@
 #include "app/public_data.h"
 #include "lobby/lobby_scene.h"
 #include "services/device_params.h"
+#include "shop/shop_model.h"
 
 namespace niu {
 namespace {
@@ -136,6 +137,7 @@ void applySignInReply(const Json::Value& data, bool guestVariant) {
 
 Scene* lobbyAfterSignIn(const Json::Value& data, bool guestVariant) {
     applySignInReply(data, guestVariant);
+    shop().getProductList();
     return lobbyScene::createScene(kTopLobby);
 }
 

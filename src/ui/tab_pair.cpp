@@ -3,18 +3,19 @@
 namespace niu {
 namespace {
 
-constexpr char kChosenTab[] = "bxx5_n.png";
-constexpr char kOtherTab[] = "bxx51_n.png";
 constexpr float kTopInset = 14;
 
 }  // namespace
 
-TabPair::TabPair(std::string_view leftTitle, std::string_view rightTitle, Listener listener)
-    : Box({2 * Picture(kChosenTab).width(), Picture(kChosenTab).height()}), listener_(std::move(listener)) {
+TabPair::TabPair(std::string_view leftTitle, std::string_view rightTitle, Listener listener, Look look)
+    : Box({2 * Picture(look.chosen).width(), Picture(look.chosen).height()}),
+      listener_(std::move(listener)),
+      look_(look) {
     for (const Side side : {kLeft, kRight}) {
-        Button* tab = button(kOtherTab)->onTap([this, side] { choose(side); });
+        Button* tab = button(look.other)->onTap([this, side] { choose(side); });
         tabs_[side] = place(this, tab, side == kLeft ? Anchor::Left : Anchor::Right);
-        titles_[side] = place(tab, label(side == kLeft ? leftTitle : rightTitle, 36), Anchor::Bottom, {0, 6});
+        titles_[side] = place(tab, label(side == kLeft ? leftTitle : rightTitle, look.fontSize),
+                              Anchor::Bottom, {0, look.titleRise});
     }
     showChosen(kLeft);
 }
@@ -24,9 +25,14 @@ void TabPair::choose(Side side) {
     listener_(side);
 }
 
+void TabPair::showLeftOnly() {
+    tabs_[kRight]->setVisible(false);
+    tabs_[kLeft]->setPosition(size().at(Anchor::Centre));
+}
+
 void TabPair::showChosen(Side chosen) {
     for (const Side side : {kLeft, kRight}) {
-        tabs_[side]->setPictures(side == chosen ? kChosenTab : kOtherTab);
+        tabs_[side]->setPictures(side == chosen ? look_.chosen : look_.other);
         titles_[side]->setColor(side == chosen ? kCream : kBrown);
     }
 }
@@ -39,7 +45,7 @@ TabPair* addTabs(Sprite* panel, std::string_view leftTitle, std::string_view rig
 
 Widget* addTabPage(Sprite* panel, Picture background) {
     return place(panel, imageView(std::move(background)), Anchor::Top,
-                 {0, -kTopInset - Picture(kChosenTab).height()});
+                 {0, -kTopInset - Picture(TabPair::kPopupTabs.chosen).height()});
 }
 
 }  // namespace niu

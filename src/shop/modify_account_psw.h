@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/widgets/edit_box.h"
+#include "ui/base_view.h"
+#include "ui/single_instance.h"
+
+namespace niu {
+
+/// Changes the login password or the safe's. It stays open whatever the outcome.
+class modifyAccountPsw : public baseView, public SingleInstance<modifyAccountPsw> {
+public:
+    enum Mode { kLoginPassword = 1, kSafePassword = 2 };
+
+    explicit modifyAccountPsw(int mode);
+
+    static void show(int mode) { reopen(mode); }
+
+private:
+    const char* method() const;
+    void submit();
+    void httpReqSuccess(const httpRspMsg& reply) override;
+    void httpReqError(const httpRspMsg& reply) override;
+
+    const bool forLogin_;
+    Ref<EditBox> old_;
+    Ref<EditBox> new_;
+    Ref<EditBox> newAgain_;
+    /// The new password of the request that is out.
+    std::optional<std::string> sent_;
+};
+
+}  // namespace niu

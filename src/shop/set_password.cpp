@@ -1,0 +1,50 @@
+#include "shop/set_password.h"
+
+#include "app/myinfo.h"
+#include "shop/warehouse.h"
+#include "ui/forms.h"
+#include "ui/toast.h"
+
+namespace niu {
+namespace {
+
+constexpr char kCreateSafe[] = "Bank.create";
+constexpr size_t kLongestPassword = 12;
+
+}  // namespace
+
+setPassword::setPassword() {
+    initWithBlack();
+    Sprite* panel = addPanel("dlu8_n.png", close, {20, 10});
+    LinearBox* form = place(panel, column({panel->width(), panel->height() - 40}), Anchor::Centre, {0, -40});
+    const auto addBox = [form](std::string_view placeholder) {
+        return form->append(editBox("dlu9_n.png", placeholder, kLongestPassword)->masked(), {.bottom = 20});
+    };
+    password_ = addBox("请输入仓库密码");
+    passwordAgain_ = addBox("请再次输入仓库密码");
+    form->append(button("ann1_n.png", "ann1_s.png")->caption("wen1_n.png")->onTap([this] { submit(); }));
+}
+
+void setPassword::submit() {
+    if (waiting_) return;
+    const std::string password = password_->text();
+    if (password.empty() || password != passwordAgain_->text()) return toast("密码两次输入不一样");
+    waiting_ = true;
+    callApi(kCreateSafe, json::object({{"bankPWD", password}}));
+}
+
+void setPassword::httpReqSuccess(const httpRspMsg& reply) {
+    if (reply.tag != kCreateSafe) return;
+    waiting_ = false;
+    if (!reply.ok) return;
+    if (reply.result() != 1) return toast("设置失败，请重试");
+    me().bankPasswordSet = 1;
+    close();
+    warehouse::show();
+}
+
+void setPassword::httpReqError(const httpRspMsg& reply) {
+    if (reply.tag == kCreateSafe) waiting_ = false;
+}
+
+}  // namespace niu

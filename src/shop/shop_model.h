@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "services/http_req.h"
+#include "shop/product.h"
+
+namespace niu {
+
+/// One purchase, from its accepted order to its delivery.
+struct paymentRecord {
+    enum Status { kEmpty = 0, kDelivered = 1, kUnconfirmed = 2, kOrdered = 3 };
+
+    product goods;  ///< Nameless for an offer's purchase, of which no record is stored.
+    Status status = kEmpty;
+    std::string orderNo;
+    std::string payTime;
+};
+
+/// Knows what can be bought and what is being bought. From its first use on it hears every HTTP reply of the
+/// application, whoever asked.
+class shopModel : public Observer {
+public:
+    static constexpr char kCreateOrder[] = "Androidpay.createOrder";
+    static constexpr char kGetPayInfo[] = "Clientbase.getPayInfo";
+    static constexpr char kGetGameInfo[] = "Clientbase.getGameInfo";
+
+    shopModel();
+    static shopModel* getInstance();
+
+    // Products. Every load replaces the list, so whoever keeps a product keeps a copy.
+
+    /// Loads the list from the cache, or from the pay centre when the cache is out of date or damaged.
+    void getProductList();
+    const std::vector<product>& products() const { return products_; }
+    /// Null when no such product is loaded. With none loaded at all, the list is asked for again.
+    product* getGoodsBuyPid(const std::string& name);
+    /// The dearest of the rooms' quick-buy products, or null.
+    const product* getMostExpensiveGoodsForFastPay();
+
+    // Offers; shop/quick_buy.h has the forms that games share.
+
+    /// Asks the question, and on a yes orders that product with the default pay mode.
+    void fastPay(const std::string& name, const std::string& text);
+    /// Offers the dearest quick-buy product, giving the reason first.
+    void buyRoomMostExpensiveGoods(const std::string& reason);
+    /// An offer's buy button: orders a phone-bill product at once, and opens the chooser for any other.
+    void buyOffer(const product& goods, OrderSource source);
+
+    // Orders and deliveries.
+
+    void androidOrder(int payMode, int gid, int source);
+    /// A game server says that this order was delivered.
+    void needupdateInfo(const std::string& orderNo);
+    void exchangeCard(const std::string& cardNo, const std::string& password);
+    /// Brings the player's balances up to date, with no busy indicator.
+    static void updateUserInfoSilently();
+
+    /// The host's two reports of how a payment ended.
+    void sendSMSisOK1(int result);
+    void sendSMSisOK(int result, const std::string& productName, int source);
+
+private:
+    static constexpr char kShopList[] = "Shoplist.get";
+    static constexpr char kEmployCard[] = "Cardapi.employ";
+
+    void httpReqSuccess(const httpRspMsg& reply);
+    void httpReqError(const httpRspMsg& reply);
+    void abandonRequest(const std::string& tag);
+
+    void onProductList(const Json::Value& list);
+    void saveAllGoods() const;
+    /// False, and the list stays, when the cache cannot be read.
+    bool getAllGoods();
+
+    void buyIt(const std::string& name);
+    void onOrderAccepted(const Json::Value& order);
+    void onOrderRefused(const Json::Value& order);
+    void onPayInfo(const httpRspMsg& reply);
+    void recordCurPay(const Json::Value& order);
+    void saveCurPayRecord() const;
+    void clearCurPayRecord() { purchase_ = {}; }
+
+    std::vector<product> products_;
+    paymentRecord purchase_;
+    std::string lastCredited_;
+};
+
+inline shopModel& shop() {
+    return *shopModel::getInstance();
+}
+
+}  // namespace niu

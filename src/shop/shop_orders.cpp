@@ -1,0 +1,193 @@
+// The road of a purchase: offer, order, the host's payment, delivery and the stored record.
+#include "app/local_info.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/storage/settings.h"
+#include "net/udp_message.h"
+#include "shop/balances.h"
+#include "shop/fast_pay.h"
+#include "shop/pay_mode_choose.h"
+#include "shop/shop_model.h"
+#include "ui/alert_view.h"
+#include "ui/loading.h"
+#include "ui/speaker.h"
+#include "ui/toast.h"
+
+namespace niu {
+namespace {
+
+constexpr char kRecordsKey[] = "payRecordListKey";
+constexpr Json::ArrayIndex kOlderRecordsKept = 10;
+constexpr int kPaid = 1;
+constexpr char kPaymentFailed[] = "购买请求失败或者取消了,可选择其他方式";
+
+enum ProductType { kVipProduct = 3, kHornProduct = 4 };
+enum PayInfoResult { kCredited = 1, kNothingDue = -1 };
+
+bool isPaidBySms(const Json::Value& order) {
+    const int payMode = json::getInt(order, "pmode");
+    return payMode == 16 || payMode == 30 || payMode == 36;
+}
+
+void showNotice(const std::string& text) {
+    constexpr short kWhiteLine = 2;
+    speaker::showLocalContent(text, kWhiteLine);
+}
+
+std::string deliveryText(int type, int amount) {
+    switch (type) {
+        case kVipProduct:
+            return amount > 0 ? formatted("购买VIP成功，开启仓库和私人场，赠送%d金币", amount)
+                              : "购买VIP成功，开启仓库和私人场";
+        case kHornProduct: return formatted("购买小喇叭成功，获得%d个小喇叭", amount);
+        default: return formatted("购买成功，得到%d金币", amount);
+    }
+}
+
+Json::Value storedForm(const paymentRecord& purchase) {
+    // A receipt and a transaction id come only with purchases in an application store.
+    return json::object({{"pname", purchase.goods.name},
+                         {"pnowmoney", purchase.goods.exchangenum},
+                         {"price", purchase.goods.price},
+                         {"status", purchase.status},
+                         {"orderserialnumber", purchase.orderNo},
+                         {"verificatison", ""},
+                         {"paytime", purchase.payTime},
+                         {"transactionid", ""},
+                         {"uid", me().uid}});
+}
+
+}  // namespace
+
+void shopModel::fastPay(const std::string& name, const std::string& text) {
+    question([this, name] { buyIt(name); })->show(text);
+}
+
+void shopModel::buyIt(const std::string& name) {
+    product* goods = getGoodsBuyPid(name);
+    if (!goods) return;
+    Loading::show("请求下单...");
+    goods->pmode = PMODE_PHONE_BILL;
+    androidOrder(globals().pmode, goods->gid, SOURCE_QUICK_PAY);
+}
+
+void shopModel::buyRoomMostExpensiveGoods(const std::string& reason) {
+    const product* goods = getMostExpensiveGoodsForFastPay();
+    if (globals().bankruptPayOpen) return niu::fastPay::show(goods, reason);
+    if (!goods) return;
+    const char* format = goods->isOnPhoneBill() ? "%s通过信息费支付%s购买%d金币？" : "%s支付%s购买%d金币？";
+    fastPay(goods->name, formatted(format, reason, goods->price, goods->exchangenum));
+}
+
+void shopModel::buyOffer(const product& goods, OrderSource source) {
+    if (goods.isOnPhoneBill()) return androidOrder(globals().pmode, goods.gid, source);
+    payModeChoose::show()->goodsInfoOfChoose(goods, source);
+}
+
+void shopModel::androidOrder(int payMode, int gid, int source) {
+    callApi(kCreateOrder,
+            json::object({{"gid", gid},
+                          {"mtype", localInfo::getMobileOperator()},
+                          {"pmode", payMode},
+                          {"source", source},
+                          {"imsi", localInfo::getIMSI()},
+                          {"imei", localInfo::getDeviceNO()},
+                          {"gameid", kGameId},
+                          {"money", static_cast<double>(me().coins)},
+                          {"coins", 0},
+                          {"appVersion", localInfo::getAndroidVersionCode()},
+                          {"uuid", localInfo::getUUID()}}),
+            PHP_PAYCENTER);
+}
+
+void shopModel::onOrderAccepted(const Json::Value& order) {
+    recordCurPay(order);
+    const std::string name = json::getString(order, "name");
+    if (isPaidBySms(order)) {
+        localInfo::sendSMS(json::getString(order, "smsport"), json::getString(order, "smscontent"), name,
+                           json::getInt(order, "source"));
+    } else {
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const double price = std::clamp(json::getDouble(order, "price"), -kLargest, kLargest);
+        localInfo::orderGoodsInfo(purchase_.orderNo, json::getString(order, "swiftnumber"), name,
+                                  json::getInt(order, "pmode"), static_cast<float>(price));
+    }
+}
+
+void shopModel::recordCurPay(const Json::Value& order) {
+    const bool fromShop = json::getInt(order, "source") == SOURCE_SHOP;
+    const product* goods = fromShop ? getGoodsBuyPid(json::getString(order, "name")) : nullptr;
+    purchase_ = {goods ? *goods : product{}, paymentRecord::kOrdered, json::getString(order, "pdealno"), ""};
+}
+
+void shopModel::onOrderRefused(const Json::Value& order) {
+    clearCurPayRecord();
+    Loading::remove();
+    const bool bySms = isPaidBySms(order);
+    if (const product* goods = getGoodsBuyPid(json::getString(order, "name"))) {
+        const int source = json::getInt(order, "source");
+        payModeChoose* chooser = payModeChoose::show();
+        bySms ? chooser->noDuanDaiChoose(*goods, source) : chooser->goodsInfoOfChoose(*goods, source);
+    }
+    showNotice(bySms ? "短信支付方式暂时无法正常使用，请选择以下支付方式" : "下单失败，请选择其他方式支付");
+}
+
+void shopModel::sendSMSisOK1(int result) {
+    Loading::remove();
+    payModeChoose::close();
+    if (result != kPaid) return toast(kPaymentFailed);
+    AlertView::create()->setPositiveButton()->showOne("购买请求已发送，请您耐心等待购买结果或进行其他操作");
+    UdpMessage::sendAction("wimi_sms_send");
+}
+
+void shopModel::sendSMSisOK(int result, const std::string& productName, int source) {
+    if (result == kPaid) return sendSMSisOK1(result);
+    Loading::remove();
+    if (const product* goods = getGoodsBuyPid(productName)) {
+        payModeChoose::show()->noDuanDaiChoose(*goods, source);
+        UdpMessage::sendAction("wimi_sms_fail");
+    }
+    showNotice(kPaymentFailed);
+}
+
+void shopModel::needupdateInfo(const std::string& orderNo) {
+    if (orderNo.empty() || orderNo == lastCredited_) return;
+    Loading::show("发货中...");
+    callApi(kGetPayInfo, json::object({{"pdealno", orderNo}}));
+}
+
+void shopModel::onPayInfo(const httpRspMsg& reply) {
+    Loading::remove();
+    if (reply.result() != kCredited) {
+        if (reply.result() != kNothingDue) purchase_.status = paymentRecord::kUnconfirmed;
+        return;
+    }
+    lastCredited_ = json::getString(reply.data, "pdealno");
+    toast(deliveryText(json::getInt(reply.data, "ptype"), json::getInt(reply.data, "exchangenum")));
+    if (json::getInt(reply.data, "source") == SOURCE_FIRST_PAY) {
+        globals().firstPayOpen = false;
+        toast("您购买的首冲大礼包已经到账");
+    }
+    takeDelivery(reply.data);
+
+    // A redeemed card or an earlier order may be delivered while this purchase still waits.
+    if (purchase_.orderNo.empty() || purchase_.orderNo != lastCredited_) return;
+    purchase_.status = paymentRecord::kDelivered;
+    purchase_.payTime = localInfo::getCurTime();
+    saveCurPayRecord();
+    clearCurPayRecord();
+}
+
+void shopModel::saveCurPayRecord() const {
+    Json::Value records(Json::arrayValue);
+    if (!purchase_.goods.name.empty()) records.append(storedForm(purchase_));
+    if (const auto older = json::parseArray(settings().getString(kRecordsKey))) {
+        for (Json::ArrayIndex i = 0; i < std::min(older->size(), kOlderRecordsKept); ++i) {
+            const Json::Value& record = (*older)[i];
+            if (json::getString(record, "orderserialnumber") != purchase_.orderNo) records.append(record);
+        }
+    }
+    settings().set(kRecordsKey, json::write(records));
+}
+
+}  // namespace niu

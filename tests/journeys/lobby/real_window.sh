@@ -1,0 +1,52 @@
+# The real program in a real window: clicks lead to the lobby, and the quit dialog ends it cleanly.
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash -euo pipefail "$0"
+fi
+
+"$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 &
+game=$!
+trap 'kill "$game" 2>/dev/null || true' EXIT
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+stored() { grep -qs "$1" "$SCRATCH/data/practice/settings.json"; }
+ended() { ! kill -0 "$game" 2>/dev/null; }
+
+# The screen cannot be read from here, so a step is repeated until its outcome shows. Its points are chosen
+# to be harmless on the screens before and after it.
+repeat() {
+    local step=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        if ended || ((SECONDS > deadline)); then
+            "$@" && return
+            echo "$step never led to: $*" >&2
+            exit 1
+        fi
+        "$step"
+        sleep 0.2
+    done
+}
+
+sign_in() { click 1020 212; }
+open_first_cell() {
+    click 1060 60 # Closes the daily panel, if it is up.
+    click 150 250
+}
+quit() {
+    xdotool key --delay 600 Escape Escape
+    click 830 450
+}
+
+repeat sign_in stored LOGINKEY
+repeat open_first_cell stored NEWKEY
+repeat quit ended
+wait "$game"
+
+# The account that it made is there for the next start.
+cat >"$SCRATCH/again.drive" <<'END'
+expect bai63_n.png
+gone ddz_ylc_new.png 0
+check $uid == 100001
+END
+SDL_VIDEODRIVER=dummy "$BUILD/niuniu-drive" --data-dir "$SCRATCH/data" "$SCRATCH/again.drive"

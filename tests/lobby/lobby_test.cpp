@@ -1,0 +1,121 @@
+#include "app/config.h"
+#include "app/myinfo.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/more_game_view.h"
+#include "net/socket_manager.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/stage.h"
+#include "tests/support/wire.h"
+#include "ui/loading.h"
+
+namespace niu {
+namespace {
+
+using wire::kOk;
+
+/// The lobby of player 7, whose servers are played by the test: requests go nowhere.
+class Lobby : public test::Stage {
+protected:
+    Lobby() {
+        config().userApiUrl = "";
+        me().uid = 7;
+        me().lobbyLoggedIn = true;
+        globals().firstLobbyEntry = false;
+        director().replaceScene(lobbyScene::createScene(kTopLobby));
+        wait(0.5f);
+    }
+
+    static void receive(int command, const std::string& body) {
+        InputPacket frame = wire::packet(command, body);
+        ASSERT_TRUE(SocketManager::getInstance()->deliver(frame));
+        wait(0.6f);
+    }
+    static void answer(const std::string& method, std::string_view data) {
+        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value()});
+    }
+    static bool shows(const std::string& what) { return !drawn(what).empty(); }
+};
+
+TEST_F(Lobby, SumsTheOnlineCounts) {
+    receive(5, kOk + "4:7 2:2  2:1 4:30  2:8 4:12");
+    EXPECT_TRUE(shows("在线:42"));
+    receive(5, kOk + "4:7 2:2  2:1 4:2147483647  2:8 4:12");
+    EXPECT_TRUE(shows("在线:2147483647"));
+    receive(5, kOk + "4:7 2:0");
+    EXPECT_TRUE(shows("在线:0"));
+}
+
+TEST_F(Lobby, TellsWhatTheServerAnswers) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {1, "2:-2 'expired'", "expired"},
+        {3, "2:-1 '100%s full'", "100%s full"},
+        {3, "2:-6 'log in first'", "log in first"},
+        {257, "2:-6 'who are you'", "who are you"},
+        {3, kOk + "4:7 4:12 2:1", "正在进入房间..."},
+        {4, kOk + "4:7 4:12 2:1", "正在寻找房间..."},
+        {4, "2:1 '' 4:7 4:12 2:1", "系统检测您正在游戏中，是否进入该场次?"},
+        {114, kOk + "2:0", "发送成功，稍后发出"},
+        {114, kOk + "2:3", "前面有3人等待发送，稍后发出"},
+        {512, "2:-3 'no seat'", "no seat"},
+    };
+    me().horn = 1;
+    for (const auto& [command, body, text] : cases) {
+        receive(command, body);
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    EXPECT_EQ(me().horn, 0);
+    EXPECT_EQ(Loading::getInstance(), nullptr);
+}
+
+TEST_F(Lobby, OffersCoinsForTheRoomThatTurnedThePlayerAway) {
+    globals().roomList = {{.roomid = 1, .minmoney = 10}, {.roomid = 2, .minmoney = 5000000000}};
+    globals().autoMatch = true;
+    me().coins = 300;
+    me().roomId = 3;
+    receive(512, "2:-4 ''");
+    EXPECT_FALSE(shows("ty1_n.png"));
+    EXPECT_FALSE(globals().autoMatch);
+    me().roomId = 2;
+    receive(512, "2:-4 ''");
+    EXPECT_TRUE(shows("是否补充金币(您的金币为300,进入该房间需要5000000000金币)？"));
+}
+
+TEST_F(Lobby, HeedsOnlyThePlayersOwnPushes) {
+    receive(48, "4:8");
+    receive(145, kOk + "4:8 2:10");
+    receive(145, kOk + "4:7 2:9");
+    EXPECT_FALSE(shows("ty1_n.png"));
+    EXPECT_FALSE(shows("gd8_n.png"));
+
+    receive(145, kOk + "4:7 2:10");
+    receive(145, kOk + "4:7 2:10");
+    EXPECT_EQ(drawn("gd8_n.png").size(), 1u);
+    answer("Feedback.getHistory", "{}");
+    EXPECT_FALSE(shows("gd8_n.png"));
+}
+
+TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
+    auto& host = test::FakeHost::install(
+        {{"isInstallApp(Ljava/lang/String;)Z", true}, {"launchApp(Ljava/lang/String;)V", {}}});
+    MoreGameView::show();
+    wait(1);
+    answer("Clientbase.getPromotionStatus", R"({"result": 1, "games": [
+        {"gameid": 1, "status": 1, "pack": "a", "desc": "installed"},
+        {"gameid": 2, "status": 2, "pack": "b", "desc": "first due"},
+        {"gameid": 3, "status": 2, "pack": "c", "desc": "second due"}]})");
+    EXPECT_EQ(drawn("gd6_n.png").size(), 2u);
+    EXPECT_LT(drawn("installed").at(0).rect.top(), drawn("second due").at(0).rect.top());
+
+    // The player closes the busy indicator and tries another row before the reply is there.
+    tapOn("first due");
+    Loading::remove();
+    tapOn("second due");
+    answer("Clientbase.rewardPromotion", R"({"result": 1, "money": 9000, "rewardMoney": 5000})");
+    EXPECT_TRUE(shows("9000"));
+    EXPECT_EQ(drawn("gd6_n.png").size(), 1u);
+    tapOn("first due");
+    EXPECT_EQ(host.calls.back(), test::FakeHost::Call("launchApp", {std::string("b")}));
+}
+
+}  // namespace
+}  // namespace niu

@@ -30,7 +30,8 @@ TEST(SignInReply, FillsTheRecordsAndALaterOneReplacesThem) {
     const GameSystem& servers = *GameSystem::getInstance();
     EXPECT_EQ(std::tuple(me().uid, me().coins, me().games, me().coupons), std::tuple(7, 5000000000, 7, 7));
     EXPECT_EQ(std::tuple(me().vipPrice, me().vipPriceDays, me().vipDays), std::tuple(80, 30, 2));
-    EXPECT_EQ(std::tuple(me().bankruptcy, globals().bankruptcyLine, me().bankruptGold), std::tuple(900, 900, 6));
+    EXPECT_EQ(std::tuple(me().bankruptcy, globals().bankruptcyLine, me().bankruptGold),
+              std::tuple(900, 900, 6));
     EXPECT_EQ(std::tuple(globals().firstPayOpen, globals().otherGameOpen, globals().moreGamesDot),
               std::tuple(false, true, false));
     EXPECT_EQ(std::tuple(servers.lobbyHost, servers.lobbyPort), std::tuple("10.0.0.1", 4000));
@@ -65,7 +66,7 @@ TEST_F(LoadingScene, SendsAStoredPhoneAccountAndAsksWhenItIsTurnedDown) {
     api.Post("/user", [&](const httplib::Request& received, httplib::Response& response) {
         const std::lock_guard lock(mutex);
         if (request.empty()) request = httplib::detail::decode_url(received.body, true);
-        response.body = R"({"flag": 1, "data": {"result": -1, "mid": 5}})";
+        response.body = R"({"flag": 200, "data": {"result": -1, "mid": 5}})";
     });
     api.start();
     config().userApiUrl = api.url("/user");

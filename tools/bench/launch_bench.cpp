@@ -17,7 +17,8 @@ bool drive(const fs::path& folder, std::string_view script) {
     return std::system(R"("$DRIVE" --data-dir "$FOLDER" "$FOLDER/script" >/dev/null)") == 0;
 }
 
-/// A whole process with a stored login: launch, sign-in, lobby login, one drawn frame saved to a file, and exit.
+/// A whole process with a stored login: launch, sign-in, lobby login, one drawn frame saved to a file, and
+/// exit.
 void launchToLobby(benchmark::State& state) {
     std::string folder = fs::temp_directory_path() / "niuniu-bench-XXXXXX";
     if (!mkdtemp(folder.data())) return state.SkipWithError("cannot make a temporary folder");

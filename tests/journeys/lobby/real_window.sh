@@ -38,8 +38,8 @@ quit() {
     click 830 450
 }
 
-repeat sign_in stored LOGINKEY
-repeat open_first_cell stored NEWKEY
+repeat sign_in stored '"sid"'
+repeat open_first_cell stored showNewFlag
 repeat quit ended
 wait "$game"
 

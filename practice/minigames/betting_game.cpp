@@ -62,7 +62,7 @@ void BettingGame::sit(Peer& peer, const Account& account, Seat wanted) {
     totals.resize(kTotalsInSeatReply);
     for (const int64_t total : totals) out << total;
     peer.send(out);
-    pushTotals();
+    peer.send(totalsFor(sitter));
 }
 
 bool BettingGame::hasOpenStake(const Sitter& sitter) const {
@@ -177,12 +177,14 @@ void BettingGame::say(const Sitter& speaker, const std::string& text) const {
     });
 }
 
+OutputPacket BettingGame::totalsFor(const Sitter& sitter) const {
+    OutputPacket out = tableReply(command(kTotals), sitter.player.uid);
+    writeBets(out, sitter);
+    return out;
+}
+
 void BettingGame::pushTotals() const {
-    pushToEach([this](const Sitter& sitter) {
-        OutputPacket out = tableReply(command(kTotals), sitter.player.uid);
-        writeBets(out, sitter);
-        return out;
-    });
+    pushToEach([this](const Sitter& sitter) { return totalsFor(sitter); });
 }
 
 void BettingGame::pushToEach(const std::function<OutputPacket(const Sitter&)>& frameFor) const {

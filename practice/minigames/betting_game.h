@@ -87,6 +87,7 @@ private:
     void leave(Peer& peer, const Sitter& sitter);
     std::optional<Refusal> stake(Sitter& sitter, const Bets& added);
     void say(const Sitter& speaker, const std::string& text) const;
+    OutputPacket totalsFor(const Sitter& sitter) const;
     void pushTotals() const;
 
     // Rounds

@@ -1,0 +1,134 @@
+#include "app/myinfo.h"
+#include "minigames/fruit/coin_unit.h"
+#include "minigames/fruit/fruit_scene.h"
+
+namespace niu {
+namespace {
+
+using fruit::BetRow;
+using fruit::CapButton;
+
+constexpr Size kCentreFigure{38, 59};
+constexpr float kSmallestBoardScale = 0.8f;
+/// The narrowest screen on which the whole machine clears the player's corner.
+constexpr float kFullBoardWidth = 1240;
+
+/// The ring is a square of six cells a side.
+Vec2 cellPoint(int cell) {
+    constexpr int kSide = 5;
+    const int along = cell % kSide;
+    const std::pair<int, int> columnAndRow[] = {
+        {along, 0}, {kSide, along}, {kSide - along, kSide}, {0, kSide - along}};
+    const auto [column, row] = columnAndRow[cell / kSide];
+    return {90 + 86 * column, 576 - 87 * row};
+}
+
+}  // namespace
+
+void FruitScene::loadUI() {
+    place(this, sprite("sgj_bj.png"));
+    board = place(this, sprite("sgj_jq.png"));
+    board->setScale(std::clamp(width() / kFullBoardWidth, kSmallestBoardScale, 1.0f));
+    addRing();
+    addBetRows();
+    addCentre();
+    addConsole();
+    resultWindow = place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 35});
+
+    place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { goToShop(); }), Anchor::BottomRight,
+          {-50, 20});
+    place(this, button("sgj_fh_n.png", "sgj_fh_s.png")->onTap([this] { backClick(); }), Anchor::TopLeft,
+          {50, -20});
+    addPlayer();
+    loadHelpUI();
+    loadChatUI();
+}
+
+void FruitScene::addRing() {
+    Box* ring = put(board, box({}), {83, 40});
+    for (int cell = 0; cell < FruitTableBean::kCells; ++cell)
+        put(ring, sprite(fruit::cellArea[cell].picture), cellPoint(cell));
+    for (int cell = 0; cell < FruitTableBean::kCells; ++cell) {
+        cellLights.emplace_back(put(ring, sprite("sgj_xzg.png"), cellPoint(cell), {.z = cell, .tag = cell}));
+        showLamp(cell, false);
+    }
+}
+
+void FruitScene::addBetRows() {
+    const Picture unitMark = fruit::coinUnitFor(fruitTable().betUnit).picture;
+    for (int index = 0; index < FruitTableBean::kAreas; ++index) {
+        const auto area = static_cast<fruit::Area>(index);
+        const bool left = index < BetRow::kRowsInColumn;
+        const Vec2 innerEdge{left ? 120 : board->width() - 120, 580 - 120 * (index % BetRow::kRowsInColumn)};
+        betRows.emplace_back(put(board, make<BetRow>(area, unitMark, [this, area] { areaClick(area); }),
+                                 innerEdge, left ? Anchor::Right : Anchor::Left));
+    }
+}
+
+void FruitScene::addCentre() {
+    const float middle = board->width() / 2;
+    Sprite* plate = put(board, sprite("sgj_djs.png"), {middle, 290});
+    countdownFigure = place(plate, atlasLabel("0", "sgj_dsz.png", kCentreFigure, '+'));
+    jackpotLamp = put(board, sprite(jackpotLampOn), {middle, 400});
+    bettingLabel = put(board, sprite("sgj_tzsj.png"), {middle, 520});
+}
+
+void FruitScene::addConsole() {
+    const float middle = board->width() / 2;
+    timesSign = put(board, sprite("sgj_num_bs_x.png"), {middle, 50}, Anchor::BottomLeft);
+    timesSign->setVisible(false);
+    multiplierFigure = put(timesSign, atlasLabel("0", "sgj_beishusz.png", kCentreFigure, '+'),
+                           {timesSign->width(), -5}, Anchor::BottomLeft);
+
+    repeatButton = make<CapButton>("sgj_xy_n.png", "sgj_xy_s.png", sprite("sgj_wenzixuya.png"));
+    put(board, repeatButton->onTap([this] { testClick(); }), {middle + 200, 70});
+    chipLabel = label("", 28, {255, 255, 0});
+    chipButton = make<CapButton>("sgj_xy_y_n.png", "sgj_xy_y_s.png", chipLabel);
+    put(board, chipButton->onTap([this] { changZhushu(); }), {middle - 200, 70});
+    showChipCount();
+}
+
+void FruitScene::addPlayer() {
+    const Picture placeholder = "sgj_testU.jpg";
+    Sprite* portrait = sprite(me().getImg() ? Picture(me().getImg()) : placeholder, placeholder.size());
+    place(this, portrait, Anchor::BottomLeft, {50, 20});
+    place(portrait, sprite("lobbybox.png", portrait->size() + Size{8, 8}));
+
+    const Vec2 beside = portrait->size().at(Anchor::Right) + Vec2{10, 0};
+    put(portrait, label(me().nickname, 22)->fitWidth(170), beside + Vec2{0, 4}, Anchor::BottomLeft);
+    const Sprite* coin = put(portrait, sprite("sgj_jb.png"), beside - Vec2{0, 8}, Anchor::TopLeft);
+    coinsFigure = put(portrait, atlasLabel("0", "sgj_chouma0-9.png", {14, 22}),
+                      beside + Vec2{coin->width() + 10, -10}, Anchor::TopLeft);
+}
+
+void FruitScene::loadHelpUI() {
+    const auto showhelp = [this] { helpLayer->toggle(); };
+    // On the board, so that it stays inside the ring when the board shrinks.
+    helpMenu = put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap(showhelp), {board->width() / 2 + 140, 540});
+    helpLayer = add(make<FunOverlay>("sgj_bzz.png"));
+    helpLayer->onToggle = [this] { menuhelpSetEnable(); };
+    Widget* page = helpLayer->panel();
+    put(page, button("sgj_gban_n.png", "sgj_gban_s.png")->onTap(showhelp),
+        page->size().at(Anchor::TopRight) - Vec2{10, 10});
+}
+
+void FruitScene::loadChatUI() {
+    Button* chatButton = button("sgj_lt_n.png", "sgj_lt_s.png");
+    put(this, chatButton, {width() - 1.8f * chatButton->width() - 80, chatButton->height() / 2 + 20});
+    const FunChatPanel::Look look{
+        .panel = "sgj_ltdk.png",
+        .field = "sgj_ltdk1.png",
+        .fieldBox = {{40, 31}, {420, 53}},
+        .listCorner = {15, 105},
+        .tallestList = 350,
+        .send = "sgj_ltsf_n.png",
+        .sendPressed = "sgj_ltsf_s.png",
+        .sendAt = {-85, 55},
+        .bubbleAt = chatButton->size().at(Anchor::Top),
+        .bubbleCorner = Anchor::BottomRight,
+    };
+    chatPanel = add(make<FunChatPanel>(look, chatButton, [this](const std::string& text) { sendChat(text); }));
+    chatPanel->onToggle = [this] { menuhelpSetEnable(); };
+}
+
+}  // namespace niu

@@ -3,6 +3,7 @@
 #include "practice/api/sign_in.h"
 #include "practice/api/wallet.h"
 #include "practice/core/verbs.h"
+#include "practice/fruit/fruit_game.h"
 #include "practice/hall/announcer.h"
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
@@ -20,6 +21,7 @@ void installModules(World& world) {
     installExchange(world);
     installSafe(world);
     installPromotions(world);
+    world.install<FruitGame>();
     world.install<Announcer>();
 }
 

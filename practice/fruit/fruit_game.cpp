@@ -16,7 +16,8 @@ FruitGame::FruitGame(World& world)
 
 BettingGame::Outcome FruitGame::draw() {
     const FruitRound round = rigged_ ? *std::exchange(rigged_, {}) : FruitRound::draw(world_.random);
-    std::vector<uint8_t> bytes{lamp_, static_cast<uint8_t>(round.award), static_cast<uint8_t>(round.cells.size())};
+    std::vector<uint8_t> bytes{lamp_, static_cast<uint8_t>(round.award),
+                               static_cast<uint8_t>(round.cells.size())};
     bytes.insert(bytes.end(), round.cells.begin(), round.cells.end());
     lamp_ = bytes.back();
     return {round.multiples(), bytes, round.showSeconds()};

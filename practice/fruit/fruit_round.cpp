@@ -17,10 +17,10 @@ struct Cell {
 
 // clang-format off
 constexpr std::array<Cell, FruitRound::kCells> kRing = {{
-    {kOrange, 8, 30}, {kBar, 50, 6},   {kBar, 100, 4},  {kWatermelon, 20, 23}, {kOrange, 2, 70},
-    {kMango, 10, 47}, {kApple, 2, 70}, {kLuck, 0, 0},   {kApple, 5, 55},       {kWatermelon, 2, 70},
-    {kOrange, 8, 30}, {kBell, 15, 28}, {kSeven, 2, 60}, {kSeven, 40, 10},      {kMango, 2, 70},
-    {kApple, 5, 55},  {kStar, 30, 14}, {kStar, 2, 70},  {kLuck, 0, 0},         {kBell, 2, 70},
+    {kOrange, 8, 30}, {kBar, 50, 6},   {kBar, 100, 4},  {kWatermelon, 20, 25}, {kOrange, 2, 80},
+    {kMango, 10, 47}, {kApple, 2, 80}, {kLuck, 0, 0},   {kApple, 5, 55},       {kWatermelon, 2, 80},
+    {kOrange, 8, 30}, {kBell, 15, 28}, {kSeven, 2, 64}, {kSeven, 40, 10},      {kMango, 2, 80},
+    {kApple, 5, 55},  {kStar, 30, 14}, {kStar, 2, 80},  {kLuck, 0, 0},         {kBell, 2, 80},
 }};
 // clang-format on
 constexpr int kRightLuck = 7;
@@ -105,7 +105,8 @@ bool FruitRound::isValid() const {
     if (award == kLuckyRight || award == kLuckyLeft) return count >= 2 && count <= kMostCells;
     const int own = setPieceCells(award);
     if (own == 0 || (count != own && count != own + 1)) return false;
-    return award != kTrain || std::vector(cells.end() - kCars, cells.end()) == trainFrom(cells[count - kCars]);
+    return award != kTrain ||
+           std::vector(cells.end() - kCars, cells.end()) == trainFrom(cells[count - kCars]);
 }
 
 std::vector<int> FruitRound::multiples() const {

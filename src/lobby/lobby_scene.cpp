@@ -23,6 +23,8 @@ void lobbyScene::onEnterTransitionDidFinish() {
     observe(kUpdateMyInfo, &lobbyScene::updateInfo);
     observe(kUpdatePic, &lobbyScene::updatePic);
 
+    // A resume that a covering scene interrupted starts over with the lobby login.
+    if (resuming_) closeFunSocket();
     if (me().lobbyLoggedIn) {
         sendMessage<getOnLineNumMsg>();
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/game_system.h"
+#include "app/myinfo.h"
 #include "app/public_data.h"
 #include "engine/widgets/table_view.h"
 #include "lobby/lobby_tags.h"
@@ -8,6 +10,7 @@
 
 namespace niu {
 
+struct FunTableBean;
 struct getOnLineNumMsg;
 struct hasNewsMsg;
 struct loginGameMsg;
@@ -125,7 +128,20 @@ private:
 
     void enterDTGame();
 
+    /// Hands over to the fruit slot's or the horse race's server, whose record has that name. Without such a
+    /// record it changes nothing and answers false.
+    bool leaveForMiniGame(const std::string& record, FunTableBean& table, MiniGameKind kind);
+    void stopCorvaneSocket();
+    void openCorvaneSocket();
+
+    // mini_game_resume.cpp: back into the game in which the player still sits.
     void resumeMiniGame();
+    void onResume() override;
+    void openFunSocket(const YuleConfig& server);
+    void closeFunSocket();
+    void onSocketConnectedSlot();
+    void onMessageSlot(const Message& message);
+    void onSocketDisconnectedSlot();
 
     // lobby_replies.cpp: the API.
     void httpReqSuccess(const httpRspMsg& reply) override;
@@ -140,6 +156,7 @@ private:
     static void updateGame();
 
     lobbyType lobbyType_ = kTopLobby;
+    bool resuming_ = false;  ///< The mini-game connection stands in for the lobby's.
     Size cellSize;
     float centreMargin = 0;  ///< Widens the first category cell, so that the three stand in the middle.
 

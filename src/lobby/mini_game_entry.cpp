@@ -1,18 +1,30 @@
 #include "app/game_system.h"
 #include "lobby/lobby_scene.h"
+#include "minigames/fruit/fruit_scene.h"
+#include "minigames/horse_table_bean.h"
+#include "net/socket_manager.h"
+#include "services/audio_manage.h"
 #include "ui/loading.h"
 #include "ui/toast.h"
+#include "ui/transitions.h"
 
 namespace niu {
 
 using namespace lobbyTag;
 
+namespace {
+
+constexpr char kFruitClosed[] = "果趣园正在维护中，敬请期待";
+constexpr char kHorseClosed[] = "飞蹄赛正在维护中，敬请期待";
+
+}  // namespace
+
 void lobbyScene::slotBtnClicked(Widget* sender) {
     const bool open = GameSystem::getInstance()->yuleOpen == 1;
     switch (sender->tag()) {
         case kFlipSlotTile: Loading::show("进入房间中..."); return callApi("Slots.getConfig");
-        case kFruitTile: return open ? enterFruitSlot() : toast("果趣园正在维护中，敬请期待");
-        case kHorseTile: return open ? enterHorseSlot() : toast("飞蹄赛正在维护中，敬请期待");
+        case kFruitTile: return open ? enterFruitSlot() : toast(kFruitClosed);
+        case kHorseTile: return open ? enterHorseSlot() : toast(kHorseClosed);
     }
 }
 
@@ -29,14 +41,42 @@ void lobbyScene::onFlipSlotConfig(const httpRspMsg& reply) {
 
 void lobbyScene::enterFlipSlot(const Json::Value&) {}
 
-void lobbyScene::enterFruitSlot() {}
+void lobbyScene::enterFruitSlot() {
+    if (!leaveForMiniGame("furit", fruitTable(), kFruitSlot)) return toast(kFruitClosed);
+    Transition::replaceSceneR(FruitScene::createScene());
+}
 
-void lobbyScene::enterHorseSlot() {}
+void lobbyScene::enterHorseSlot() {
+    if (!leaveForMiniGame("horse", horseTable(), kHorseRace)) return toast(kHorseClosed);
+}
 
 void lobbyScene::enterDTGame() {}
 
-void lobbyScene::resumeMiniGame() {
-    switchTo(kMiniGameLobby);
+bool lobbyScene::leaveForMiniGame(const std::string& record, FunTableBean& table, MiniGameKind kind) {
+    GameSystem* servers = GameSystem::getInstance();
+    const YuleConfig* server = servers->yuleConfig(record);
+    if (!server) return false;
+
+    playClick();
+    audioManage::stopMusic();
+    stopCorvaneSocket();
+    // The game takes an open connection for one that is logged in, which only a finished resume's is.
+    if (!table.isResume) closeFunSocket();
+    servers->miniGameHost = server->ip;
+    servers->miniGamePort = server->port;
+    table.setLimits(*server);
+    me().miniGame = kind;
+    return true;
+}
+
+void lobbyScene::stopCorvaneSocket() {
+    stopHeartBeat();
+    SocketManager::releaseSocketManager();
+}
+
+void lobbyScene::openCorvaneSocket() {
+    observeServers();
+    SocketManager::getInstance()->startSocket();
 }
 
 }  // namespace niu

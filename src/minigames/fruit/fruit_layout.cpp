@@ -33,7 +33,8 @@ void FruitScene::loadUI() {
     addBetRows();
     addCentre();
     addConsole();
-    resultWindow = place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 35});
+    resultWindow =
+        place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 35});
 
     place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { goToShop(); }), Anchor::BottomRight,
           {-50, 20});
@@ -104,7 +105,8 @@ void FruitScene::addPlayer() {
 void FruitScene::loadHelpUI() {
     const auto showhelp = [this] { helpLayer->toggle(); };
     // On the board, so that it stays inside the ring when the board shrinks.
-    helpMenu = put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap(showhelp), {board->width() / 2 + 140, 540});
+    helpMenu =
+        put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap(showhelp), {board->width() / 2 + 140, 540});
     helpLayer = add(make<FunOverlay>("sgj_bzz.png"));
     helpLayer->onToggle = [this] { menuhelpSetEnable(); };
     Widget* page = helpLayer->panel();
@@ -127,7 +129,8 @@ void FruitScene::loadChatUI() {
         .bubbleAt = chatButton->size().at(Anchor::Top),
         .bubbleCorner = Anchor::BottomRight,
     };
-    chatPanel = add(make<FunChatPanel>(look, chatButton, [this](const std::string& text) { sendChat(text); }));
+    chatPanel =
+        add(make<FunChatPanel>(look, chatButton, [this](const std::string& text) { sendChat(text); }));
     chatPanel->onToggle = [this] { menuhelpSetEnable(); };
 }
 

@@ -245,7 +245,8 @@ void LightShow::luckyCells() {
 void LightShow::sanyuan(Timing timing) {
     const auto delays = std::span(timing == kAtOnce ? kRevealsAfterFlash : kRevealsAfterChase).first(3);
     scheduleReveals(timing == kAtOnce ? 0 : 1, delays);
-    closeSetPiece(award_ == kBigThree ? "wrslot_bd_sanyuanda.mp3" : "wrslot_bd_sanyuanxiao.mp3", delays.back());
+    closeSetPiece(award_ == kBigThree ? "wrslot_bd_sanyuanda.mp3" : "wrslot_bd_sanyuanxiao.mp3",
+                  delays.back());
 }
 
 void LightShow::xiannvshanhua(Timing timing) {
@@ -281,7 +282,8 @@ void LightShow::reveal(int index) {
         setLamp(litCells[index], true);
         settle(index);
     } else if (run.revealTick < kLeadInTicks) {
-        constexpr const char* kRunSounds[] = {"wrslot_bdrun_1.mp3", "wrslot_bdrun_3.mp3", "wrslot_bdrun_4.mp3"};
+        constexpr const char* kRunSounds[] = {"wrslot_bdrun_1.mp3", "wrslot_bdrun_3.mp3",
+                                              "wrslot_bdrun_4.mp3"};
         if (run.revealTick <= 3) playEffect(index == 0 ? "wrslot_bdlight_0.mp3" : "wrslot_bdlight_1.mp3");
         if (run.revealTick == 5) playEffect(kRunSounds[std::min(index, 2)]);
         ++run.revealTick;

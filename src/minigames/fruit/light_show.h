@@ -10,7 +10,7 @@ namespace niu {
 /// Plays a round's result out on the ring of lamps: the chase, the set pieces, the reveals of further cells
 /// and the closing blink. It knows no node. Where the light stops depends on step counts alone; the intervals
 /// only set the pace.
-class LightShow : private engine::Timers {
+class LightShow : public engine::Timers {
 public:
     using Lamps = std::bitset<FruitTableBean::kCells>;
 

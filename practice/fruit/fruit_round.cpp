@@ -17,10 +17,10 @@ struct Cell {
 
 // clang-format off
 constexpr std::array<Cell, FruitRound::kCells> kRing = {{
-    {kOrange, 8, 30}, {kBar, 50, 6},   {kBar, 100, 4},  {kWatermelon, 20, 25}, {kOrange, 2, 80},
-    {kMango, 10, 47}, {kApple, 2, 80}, {kLuck, 0, 0},   {kApple, 5, 55},       {kWatermelon, 2, 80},
-    {kOrange, 8, 30}, {kBell, 15, 28}, {kSeven, 2, 64}, {kSeven, 40, 10},      {kMango, 2, 80},
-    {kApple, 5, 55},  {kStar, 30, 14}, {kStar, 2, 80},  {kLuck, 0, 0},         {kBell, 2, 80},
+    {kOrange, 8, 30}, {kBar, 50, 7},   {kBar, 100, 4},  {kWatermelon, 20, 25}, {kOrange, 2, 80},
+    {kMango, 10, 47}, {kApple, 2, 92}, {kLuck, 0, 0},   {kApple, 5, 55},       {kWatermelon, 2, 80},
+    {kOrange, 8, 30}, {kBell, 15, 28}, {kSeven, 2, 55}, {kSeven, 40, 10},      {kMango, 2, 80},
+    {kApple, 5, 55},  {kStar, 30, 14}, {kStar, 2, 70},  {kLuck, 0, 0},         {kBell, 2, 76},
 }};
 // clang-format on
 constexpr int kRightLuck = 7;

@@ -76,7 +76,7 @@ TEST(PracticeFruitRounds, AreAllPlayableAndPayBackALittleLessThanTheStakes) {
             paidBack[area++] += 1.0 * multiple / kRounds;
     }
     EXPECT_THAT(awards, ::testing::ElementsAre(1, 2, 3, 4, 5, 7, 10));
-    EXPECT_THAT(paidBack, ::testing::Each(::testing::DoubleNear(0.93, 0.06)));
+    EXPECT_THAT(paidBack, ::testing::Each(::testing::DoubleNear(0.95, 0.045)));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void FruitScene::loadUI() {
     addCentre();
     addConsole();
     resultWindow =
-        place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 35});
+        place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 38});
 
     place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { goToShop(); }), Anchor::BottomRight,
           {-50, 20});

@@ -23,7 +23,7 @@ ResultWindow::ResultWindow(std::function<void()> onClose) : Sprite("sgj_dk.png")
     resultText = addName("", kBestLine);
     secondText = addAmount(kBestLine);
     put(this, button("sgj_wrslot_close.png", "sgj_wrslot_closexia.png")->onTap(std::move(onClose)),
-        {width() / 2, height() - 220});
+        {width() / 2, 70});
     setVisible(false);
 }
 

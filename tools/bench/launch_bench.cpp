@@ -14,6 +14,8 @@ bool drive(const fs::path& folder, std::string_view script) {
     engine::writeFile(folder / "script", script);
     setenv("DRIVE", (fs::read_symlink("/proc/self/exe").parent_path() / "niuniu-drive").c_str(), 1);
     setenv("FOLDER", folder.c_str(), 1);
+    // Without a graphics card, starting OpenGL would be most of what is measured.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     return std::system(R"("$DRIVE" --data-dir "$FOLDER" "$FOLDER/script" >/dev/null)") == 0;
 }
 

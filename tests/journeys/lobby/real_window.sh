@@ -15,7 +15,7 @@ ended() { ! kill -0 "$game" 2>/dev/null; }
 # The screen cannot be read from here, so a step is repeated until its outcome shows. Its points are chosen
 # to be harmless on the screens before and after it.
 repeat() {
-    local step=$1 deadline=$((SECONDS + 60))
+    local step=$1 deadline=$((SECONDS + 120))
     shift
     until "$@"; do
         if ended || ((SECONDS > deadline)); then

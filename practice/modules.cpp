@@ -5,6 +5,7 @@
 #include "practice/core/verbs.h"
 #include "practice/fruit/fruit_game.h"
 #include "practice/hall/announcer.h"
+#include "practice/horse/horse_game.h"
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
 #include "practice/shop/safe.h"
@@ -22,6 +23,7 @@ void installModules(World& world) {
     installSafe(world);
     installPromotions(world);
     world.install<FruitGame>();
+    world.install<HorseGame>();
     world.install<Announcer>();
 }
 

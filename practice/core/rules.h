@@ -56,7 +56,7 @@ struct MiniGameRules {
 };
 
 inline constexpr MiniGameRules kFruitRules = {"furit", 5'000, 1'000, 10'000};
-inline constexpr MiniGameRules kHorseRules = {"horse", 5'000, 1'000, 10'000};
+inline constexpr MiniGameRules kHorseRules = {"horse", 10'000, 10'000, 10'000};
 inline constexpr MiniGameRules kDragonTigerRules = {"kestova", 5'000, 100, 10'000};
 
 }  // namespace practice

@@ -1,7 +1,7 @@
 #include "app/game_system.h"
 #include "lobby/lobby_scene.h"
 #include "minigames/fruit/fruit_scene.h"
-#include "minigames/horse_table_bean.h"
+#include "minigames/horse/horse_scene.h"
 #include "net/socket_manager.h"
 #include "services/audio_manage.h"
 #include "ui/loading.h"
@@ -48,6 +48,7 @@ void lobbyScene::enterFruitSlot() {
 
 void lobbyScene::enterHorseSlot() {
     if (!leaveForMiniGame("horse", horseTable(), kHorseRace)) return toast(kHorseClosed);
+    Transition::replaceSceneR(HorseScene::createScene());
 }
 
 void lobbyScene::enterDTGame() {}

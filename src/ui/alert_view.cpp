@@ -41,6 +41,10 @@ void AlertView::showOne(const std::string& text, Node* parent) {
     show(text, parent);
 }
 
+void AlertView::closeOne() {
+    runningScene()->removeChild(kOnlyDialogTag);
+}
+
 void AlertView::showUI(const std::string& text) {
     Sprite* panel = addPanel("ty1_n.png");
     const Size half{panel->width(), panel->height() / 2};

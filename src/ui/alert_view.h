@@ -27,6 +27,8 @@ public:
     void show(const std::string& text, Node* parent = nullptr);
     /// Replaces the dialog that an earlier `showOne` put on that parent.
     void showOne(const std::string& text, Node* parent = nullptr);
+    /// Closes the dialog that `showOne` put on the running scene, if it is open.
+    static void closeOne();
     void close() { removeFromParent(); }
 
 private:

@@ -59,6 +59,7 @@ protected:
     const AreaCoins& totals() const { return totals_; }
     /// The banker's `results` are the areas' as the bank sees them.
     const Bettor& banker() const { return bettors_.at(bankerUid_); }
+    int64_t bankCover() const;
     uint8_t bankerRoundsLeft() const { return static_cast<uint8_t>(bankerRounds_); }
     bool isQueued(int uid) const { return queue_.contains(uid); }
 
@@ -90,7 +91,6 @@ private:
     void nextPhase();
     void startRound();
     void bet(Peer& peer, Bettor& player, InputPacket& in);
-    int64_t bankCover() const;
     bool canAfford(const Bettor& player, int64_t amount) const;
     void place(Bettor& player, int area, int amount);
     void pushBets();

@@ -72,7 +72,7 @@ void BaseLayer::reStartSocket() {
 void BaseLayer::startHeartBeat() {
     if (!SocketManager::getInstance()->isConnected()) return;
     stopHeartBeat();
-    schedule(&BaseLayer::sendHeartBeat, kHeartBeatSeconds);
+    scheduleHeartBeat();
 }
 
 void BaseLayer::sendHeartBeat() {

@@ -29,6 +29,7 @@ protected:
     virtual void startHeartBeat();
     virtual void sendHeartBeat();
 
+    void scheduleHeartBeat() { schedule(&BaseLayer::sendHeartBeat, kHeartBeatSeconds); }
     void stopHeartBeat() { unschedule(&BaseLayer::sendHeartBeat); }
     void observeServers();
     void offerReconnect();

@@ -1,0 +1,46 @@
+#include "dragontiger/views/dt_bankers_view.h"
+
+#include "dragontiger/net/dt_messages.h"
+#include "net/message_factory.h"
+
+namespace niu {
+
+DTBankersView::DTBankersView() : DTListPopup(Edge::Right, "dtBankers%d") {
+    join_ = place(panel(), button("longhu9-1_n.png", "longhu9-1_s.png"), Anchor::Bottom, {0, 60});
+    join_->onTap([] { sendMessage<DTReqBeBankerPacket>(); })->setEnabled(false);
+    leave_ = place(panel(), button("longhu10_n.png", "longhu10_s.png", "longhu11_n.png"), Anchor::Bottom, {0, 60});
+    leave_->onTap([] { sendMessage<DTCancelBeBankerPacket>(); })->setEnabled(false);
+    coinsNeeded_ = place(panel(), label("需要金币", 28, kDTCoinColor)->fitWidth(panel()->width() - 50),
+                         Anchor::Bottom, {0, 15});
+    sendMessage<DTGetBankerListPacket>();
+}
+
+void DTBankersView::updateStatus(bool joinShown, bool leaveShown, bool leaveActive, int64_t coinsNeeded) {
+    join_->setEnabled(joinShown);
+    leave_->setEnabled(leaveShown);
+    leave_->setActive(leaveActive);
+    coinsNeeded_->setVisible(joinShown);
+    coinsNeeded_->setText(coinsNeededText(coinsNeeded));
+}
+
+std::string DTBankersView::coinsNeededText(int64_t coins) {
+    const bool tensOfMillions = coins >= 10'000'000 && coins < 100'000'000;
+    if (tensOfMillions) return formatted("需要金币%0.0f万", static_cast<double>(coins) / 10'000);
+    return "需要金币" + dtCoinsText(coins);
+}
+
+void DTBankersView::onMessage(Message& message) {
+    if (message.failed()) return;
+    switch (message.cmd) {
+        case DTKickoutBankerPacket::kId:
+        case DTChangeBankPacket::kId:
+        case DTReqBeBankerPacket::kId:
+        case DTCancelBeBankerPacket::kId:
+            return sendMessage<DTGetBankerListPacket>();
+        case DTGetBankerListPacket::kId:
+            clearRows();
+            return addRows(message.as<DTGetBankerListPacket>().players);
+    }
+}
+
+}  // namespace niu

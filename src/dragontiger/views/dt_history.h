@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "dragontiger/net/dt_records.h"
+
+namespace niu {
+
+/// The past rounds in the three forms that the results panel shows.
+class DTHistory {
+public:
+    static constexpr size_t kRoadRows = 5;
+    static constexpr size_t kMostBeads = 60;
+    /// How many rounds are taken from a server's list.
+    static constexpr size_t kRoundsKept = 15;
+
+    struct Round {
+        DTSide winner;
+        bool tookPart = false;
+        bool won = false;
+    };
+
+    /// A settled round. False when the bead strip has no room for it and waits for the server's list.
+    [[nodiscard]] bool add(Round round);
+    /// Starts over from the end of the server's list; after a full strip, only the beads do.
+    void restart(const std::vector<DTScoreInfo>& rounds);
+
+    /// Runs of one winner, with the ties among them, from the left and from the top.
+    const std::vector<std::vector<DTSide>>& roadColumns() const { return roadColumns_; }
+    const std::vector<DTSide>& beads() const { return beads_; }
+    const std::vector<Round>& record() const { return record_; }
+    int count(DTSide winner) const;
+
+private:
+    void addLushu(Round round);
+
+    std::vector<std::vector<DTSide>> roadColumns_;
+    std::vector<DTSide> beads_;
+    std::vector<Round> record_;
+    bool stripOverflowed_ = false;
+};
+
+}  // namespace niu

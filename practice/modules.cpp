@@ -4,6 +4,7 @@
 #include "practice/api/wallet.h"
 #include "practice/core/verbs.h"
 #include "practice/fruit/fruit_game.h"
+#include "practice/dragontiger/dragon_tiger_game.h"
 #include "practice/hall/announcer.h"
 #include "practice/horse/horse_game.h"
 #include "practice/shop/exchange.h"
@@ -25,6 +26,7 @@ void installModules(World& world) {
     world.install<FruitGame>();
     world.install<HorseGame>();
     world.install<Announcer>();
+    world.install<DragonTigerGame>();
 }
 
 }  // namespace practice

@@ -6,6 +6,7 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "app/screen_setup.h"
+#include "dragontiger/net/dt_messages.h"
 #include "engine/core/wall_clock.h"
 #include "engine/http/http.h"
 #include "engine/storage/assets.h"
@@ -15,6 +16,7 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/login_scene.h"
 #include "minigames/fun_socket_manager.h"
+#include "net/message_factory.h"
 #include "net/socket_manager.h"
 #include "practice/server.h"
 #include "services/audio_manage.h"
@@ -57,6 +59,7 @@ void connectServices() {
     localInfo::hooks() = {.showBusy = showBusy, .quit = quitApplication};
     qqLoginHooks() = {.showBusy = showBusy, .removeBusy = Loading::remove, .showToast = toast};
     httpReq::getInstance()->showToast = toast;
+    MessageFactory::kestovaTable = createDTMessage;
 }
 
 void connectScreens() {
@@ -94,6 +97,7 @@ Client::~Client() {
     director().shutDown();
     SocketManager::releaseSocketManager();
     FunSocketManager::releaseSocketManager();
+    DTSocketManager::releaseSocketManager();
 }
 
 std::optional<std::string> Client::setUp(const CommandLine& options, host::DesktopHost::Options hostOptions) {

@@ -16,7 +16,7 @@ constexpr int16_t kNoSeat = 0;
 
 BankedRules dragonTigerRules() {
     return {
-        .name = "dt",
+        .name = "dragontiger",
         .roomId = kDragonTigerGame,
         .tableId = 9301,
         .commands = {.status = 544,
@@ -65,7 +65,7 @@ uint8_t DragonTigerGame::Round::winner() const {
 
 DragonTigerGame::DragonTigerGame(World& world) : BankedTable(world, dragonTigerRules()) {
     world.hall.addMiniGame(kDragonTigerGame, *this);
-    world.control.add("dt-cards N N", [this](const Arguments& arguments) {
+    world.control.add("dragontiger-cards N N", [this](const Arguments& arguments) {
         const int dragon = arguments.integer(0);
         const int tiger = arguments.integer(1);
         if (std::min(dragon, tiger) < 1 || std::max(dragon, tiger) > kRanks)
@@ -109,8 +109,8 @@ OutputPacket DragonTigerGame::seatReply(const Bettor& player) const {
     OutputPacket out = frameFor(player, kSit);
     out << player.uid << int16_t{0} << kNoSeat << player.coins;
     // The rest of the record, which no client shows.
-    out << uint8_t{0} << "" << 0 << int16_t{0} << int64_t{0} << "" << "" << uint8_t{0} << 0
-        << std::array<int64_t, 3>{};
+    out << uint8_t{0} << "" << 0 << int16_t{0} << int64_t{0} << ""
+        << "" << uint8_t{0} << 0 << std::array<int64_t, 3>{};
     return out;
 }
 

@@ -12,6 +12,7 @@ namespace niu {
 namespace {
 
 constexpr int kMenuZ = 10;
+constexpr int kBubbleTag = 301;
 constexpr float kAreaGap = 20;
 constexpr float kBankerTop = 20;
 
@@ -24,7 +25,6 @@ Sprite* addBottomBar(Node* root, Picture picture) {
 
 /// A step of the touch tips: the hand pulses three times beside a bubble with the text.
 Action pointOut(Node* hand, const char* text, float pauseBefore, float pauseAfter) {
-    constexpr int kBubbleTag = 301;
     const auto addBubble = [hand, text] {
         Sprite* bubble = put(hand->parent(), sprite("longhu80_n.png"), hand->position() + Vec2{10, -10},
                              Anchor::TopLeft, {.z = 1, .tag = kBubbleTag});
@@ -33,7 +33,8 @@ Action pointOut(Node* hand, const char* text, float pauseBefore, float pauseAfte
     };
     const Action pulse = act::sequence({act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)});
     return act::sequence({act::call(addBubble), act::delay(pauseBefore), act::repeat(pulse, 3),
-                          act::delay(pauseAfter), act::call([hand] { hand->parent()->removeChild(kBubbleTag); })});
+                          act::delay(pauseAfter),
+                          act::call([hand] { hand->parent()->removeChild(kBubbleTag); })});
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void DTGameScene::addPlayerBar(Node* root) {
 
     const float left = frame->width() + 80;
     const Sprite* coin = put(bar, sprite("longhu6_n.png"), {left, middle - 5}, Anchor::TopLeft, {.z = 1});
-    Sprite* purse = put(bar, sprite("longhu4_n.png"), {left + coin->width() * 0.4f, middle - 5}, Anchor::TopLeft);
+    Sprite* purse =
+        put(bar, sprite("longhu4_n.png"), {left + coin->width() * 0.4f, middle - 5}, Anchor::TopLeft);
     ownCoins_ = place(purse, label("0", 24, kDTCoinColor)->fitWidth(purse->width() - 45), Anchor::Left,
                       {coin->width() * 0.7f, 0});
     put(bar, button("longhu7_n.png", "longhu7_s.png")->onTap([this] { onBuyMoneyClick(); }),
@@ -110,8 +112,8 @@ void DTGameScene::addBankerRounds(Node* root, float bottom) {
 }
 
 void DTGameScene::addBankerSeat(Node* root) {
-    Button* frame = place(root, button("longhu8_n.png")->onTap([this] { showCard(banker, true); }), Anchor::Top,
-                          {0, -kBankerTop});
+    Button* frame = place(root, button("longhu8_n.png")->onTap([this] { showCard(banker, true); }),
+                          Anchor::Top, {0, -kBankerTop});
     const Picture placeholder("longhu8_1_n.png");
     bankerPicture_ = place(frame, sprite(placeholder, placeholder.size()), Anchor::Centre, {0, 12});
     bankerCoins_ =

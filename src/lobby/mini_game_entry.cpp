@@ -1,4 +1,5 @@
 #include "app/game_system.h"
+#include "dragontiger/dt_game_scene.h"
 #include "lobby/lobby_scene.h"
 #include "minigames/fruit/fruit_scene.h"
 #include "minigames/horse/horse_scene.h"
@@ -51,7 +52,20 @@ void lobbyScene::enterHorseSlot() {
     Transition::replaceSceneR(HorseScene::createScene());
 }
 
-void lobbyScene::enterDTGame() {}
+// The table is served at the horse race's address; its own record only says whether it is open.
+void lobbyScene::enterDTGame() {
+    GameSystem* servers = GameSystem::getInstance();
+    const YuleConfig* server = servers->yuleConfig("horse");
+    if (!server) return toast("该功能正在维护中,敬请期待！");
+
+    playClick();
+    audioManage::stopMusic();
+    servers->miniGameHost = server->ip;
+    servers->miniGamePort = server->port;
+    closeFunSocket();
+    stopCorvaneSocket();
+    Transition::replaceSceneR(DTGameScene::createScene());
+}
 
 bool lobbyScene::leaveForMiniGame(const std::string& record, FunTableBean& table, MiniGameKind kind) {
     GameSystem* servers = GameSystem::getInstance();

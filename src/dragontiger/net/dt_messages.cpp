@@ -34,10 +34,10 @@ Ref<Message> createDTMessage(int id) {
     return createFromTable<DTLoginPacket, DTMatchPacket, DTGetOnlineNumPacket, DTKickPacket,
                            DTServerSpeakPacket, DTHeartBeatPacket, DTLoginServerPacket, DTOfflinePacket,
                            DTTableStatusPacket, DTPlayerBetPacket, DTKickoutBankerPacket, DTChangeBankPacket,
-                           DTReqBeBankerPacket, DTCancelBeBankerPacket, DTUserBetPacket, DTGetBankerListPacket,
-                           DTGetLuShuPacket, DTGameOverPacket, DTGetPlayerPacket, DTPushNewMoneyPacket,
-                           DTChatPacket, DTLeavePacket, DTGetTableInfoPacket, DTServerKickPacket,
-                           DTServerErrorPacket>(id);
+                           DTReqBeBankerPacket, DTCancelBeBankerPacket, DTUserBetPacket,
+                           DTGetBankerListPacket, DTGetLuShuPacket, DTGameOverPacket, DTGetPlayerPacket,
+                           DTPushNewMoneyPacket, DTChatPacket, DTLeavePacket, DTGetTableInfoPacket,
+                           DTServerKickPacket, DTServerErrorPacket>(id);
 }
 
 void DTLoginPacket::writeBody(OutputPacket& out) const {

@@ -8,7 +8,8 @@ namespace niu {
 DTBankersView::DTBankersView() : DTListPopup(Edge::Right, "dtBankers%d") {
     join_ = place(panel(), button("longhu9-1_n.png", "longhu9-1_s.png"), Anchor::Bottom, {0, 60});
     join_->onTap([] { sendMessage<DTReqBeBankerPacket>(); })->setEnabled(false);
-    leave_ = place(panel(), button("longhu10_n.png", "longhu10_s.png", "longhu11_n.png"), Anchor::Bottom, {0, 60});
+    leave_ =
+        place(panel(), button("longhu10_n.png", "longhu10_s.png", "longhu11_n.png"), Anchor::Bottom, {0, 60});
     leave_->onTap([] { sendMessage<DTCancelBeBankerPacket>(); })->setEnabled(false);
     coinsNeeded_ = place(panel(), label("需要金币", 28, kDTCoinColor)->fitWidth(panel()->width() - 50),
                          Anchor::Bottom, {0, 15});
@@ -35,8 +36,7 @@ void DTBankersView::onMessage(Message& message) {
         case DTKickoutBankerPacket::kId:
         case DTChangeBankPacket::kId:
         case DTReqBeBankerPacket::kId:
-        case DTCancelBeBankerPacket::kId:
-            return sendMessage<DTGetBankerListPacket>();
+        case DTCancelBeBankerPacket::kId: return sendMessage<DTGetBankerListPacket>();
         case DTGetBankerListPacket::kId:
             clearRows();
             return addRows(message.as<DTGetBankerListPacket>().players);

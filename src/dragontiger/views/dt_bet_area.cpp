@@ -50,7 +50,7 @@ void DTBetArea::decorate(DTSide side) {
     const Vec2 inner = size().at({dragon ? 0.75 : 0.25, 0.5});
     Sprite* name = put(this, sprite(dragon ? "longhu16_n.png" : "longhu17_n.png"), outer, Anchor::Bottom);
     put(name, sprite("longhu19_n.png"), {name->width() / 2, 0}, Anchor::Top);
-    put(this, sprite(dragon ? "longhu20-1_n.png" : "longhu20-2_n.png"), inner, {0.5, 0.4});
+    put(this, sprite(dragon ? "longhu20-1_n.png" : "longhu20-2_n.png"), inner, Anchor{0.5, 0.4});
 }
 
 void DTBetArea::addChip(int64_t amount, Vec2 point) {
@@ -66,9 +66,10 @@ void DTBetArea::playBetAnim(int64_t amount, Vec2 point) {
 }
 
 Vec2 DTBetArea::randomPoint() const {
-    // Far enough from the edges for the whole chip to lie inside the rim.
-    constexpr float kInset = 20;
-    return {randomBetween(kInset, cloth_->width() - kInset), randomBetween(kInset, cloth_->height() - kInset)};
+    // Inside the rim, and clear of the two numbers.
+    constexpr Vec2 kInset{20, 58};
+    return {randomBetween(kInset.x, cloth_->width() - kInset.x),
+            randomBetween(kInset.y, cloth_->height() - kInset.y)};
 }
 
 void DTBetArea::clear() {

@@ -10,15 +10,16 @@ DTChipManager::DTChipManager() : LinearBox(Direction::Horizontal, {}) {
     const Size chip = Picture(chipPicture(0)).size();
     setSize({(chip.width + margin) * kChipCount + margin, chip.height + 20});
     for (int index = 0; index < kChipCount; ++index) {
-        chips_[index] =
-            append(button(chipPicture(index), chipPicture(index), disabledChipPicture(index)), {.left = margin});
+        chips_[index] = append(button(chipPicture(index), chipPicture(index), disabledChipPicture(index)),
+                               {.left = margin});
         chips_[index]->onTap([this, index] { onChoose(index); });
     }
     updateChips();
 }
 
 void DTChipManager::updateChips() {
-    for (int index = 0; index < kChipCount; ++index) chips_[index]->setActive(me().coins >= kChipValues[index]);
+    for (int index = 0; index < kChipCount; ++index)
+        chips_[index]->setActive(me().coins >= kChipValues[index]);
     int choice = chosen_;
     while (choice > 0 && !chips_[choice]->isBright()) --choice;
     onChoose(choice);

@@ -58,10 +58,10 @@ void DTGameOverView::dealCard(Sprite* card, std::function<void()> then) {
 void DTGameOverView::uncoverCard(Sprite* card, std::function<void()> then) {
     const Vec2 half{card->width() / 2, 0};
     card->child(kMarkerTag)->setVisible(true);
-    card->child(kBackTag)->run(
-        act::sequence({act::delay(0.5f), act::moveBy(1, half), act::delay(0.3f), act::moveBy(0.1f, half),
-                       act::hide(), act::call([marker = Ref(card->child(kMarkerTag))] { marker->setVisible(false); }),
-                       act::call(std::move(then))}));
+    card->child(kBackTag)->run(act::sequence(
+        {act::delay(0.5f), act::moveBy(1, half), act::delay(0.3f), act::moveBy(0.1f, half), act::hide(),
+         act::call([marker = Ref(card->child(kMarkerTag))] { marker->setVisible(false); }),
+         act::call(std::move(then))}));
 }
 
 void DTGameOverView::onCardScaleOver() {
@@ -69,7 +69,8 @@ void DTGameOverView::onCardScaleOver() {
     audioManage::playEffect(lost() ? "audio_lose.mp3" : "audio_win.mp3");
     if (winner_ != kTie) highlight(winner_ == kDragon ? dragonCard_ : tigerCard_);
 
-    Sprite* banner = put(panel_, sprite("jiesuan2_n.png"), panel_->size().at(Anchor::Top), {0.5, 0.6}, {.z = 2});
+    Sprite* banner =
+        put(panel_, sprite("jiesuan2_n.png"), panel_->size().at(Anchor::Top), {0.5, 0.6}, {.z = 2});
     number_ = place(banner, dtLargeNumber("", lost()), Anchor::Centre, {0, -10});
     raiseTitle();
 }
@@ -81,8 +82,8 @@ void DTGameOverView::highlight(Sprite* card) {
 
 /// The title comes up from behind the panel.
 void DTGameOverView::raiseTitle() {
-    Sprite* title = place(container_, sprite(lost() ? "jiesuan2-2_n.png" : "jiesuan2-1_n.png"), Anchor::Centre,
-                          kPanelOffset, {.z = kTitleZ});
+    Sprite* title = place(container_, sprite(lost() ? "jiesuan2-2_n.png" : "jiesuan2-1_n.png"),
+                          Anchor::Centre, kPanelOffset, {.z = kTitleZ});
     const Ref<Sprite> result = place(title, sprite(resultPicture(winner_, lost())));
     result->setScale(0);
     title->run(act::sequence({act::moveBy(0.6f, {0, panel_->height() / 2 + title->height() / 2.1f}),

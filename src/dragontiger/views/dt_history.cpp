@@ -6,7 +6,9 @@ namespace niu {
 namespace {
 
 bool takes(const std::vector<DTSide>& column, DTSide winner) {
-    const auto isRival = [&](DTSide earlier) { return winner != kTie && earlier != kTie && earlier != winner; };
+    const auto isRival = [&](DTSide earlier) {
+        return winner != kTie && earlier != kTie && earlier != winner;
+    };
     return column.size() < DTHistory::kRoadRows && std::none_of(column.begin(), column.end(), isRival);
 }
 

@@ -19,8 +19,8 @@ DTListPopup::DTListPopup(Edge edge, const char* pictureTag) : pictureTag_(pictur
     put(this, panel_.get(), hiddenPlace_, corner);
     panel_->run(act::moveTo(kSlideSeconds, screenAt(corner) + Vec2{inwards * 50, -60}));
 
-    list_ = place(panel_, make<ListView>(Direction::Vertical, panel_->size() - Size{20, 160}, 10), Anchor::Top,
-                  {0, -20});
+    list_ = place(panel_, make<ListView>(Direction::Vertical, panel_->size() - Size{20, 160}, 10),
+                  Anchor::Top, {0, -20});
 
     observe(kSocketMessage, &DTListPopup::onMessage);
     observe(kHttpImage, &DTListPopup::onLoadImage);
@@ -57,8 +57,9 @@ void DTListPopup::addRow(const DTplayerInfo& player) {
 
     const Vec2 beside{pictureSize.width + 28, entry->height() / 2};
     const float room = entry->width() - beside.x - 10;
-    put(entry, label(player.nickname, 18, kDTTextColor)->fitWidth(room), beside, Anchor::BottomLeft);
-    put(entry, label(std::to_string(player.coins), 18, kRowCoinsColor), beside, Anchor::TopLeft);
+    put(entry, label(player.nickname, 18, kDTTextColor)->fitWidth(room), beside - Vec2{0, 3},
+        Anchor::BottomLeft);
+    put(entry, label(std::to_string(player.coins), 18, kRowCoinsColor), beside + Vec2{0, 3}, Anchor::TopLeft);
     list_->append(entry);
 }
 

@@ -53,7 +53,8 @@ void DTLushuView::addTab(int index) {
 
     tab.button = button("longhu35-2_n.png")->onTap([this, index] { showTab(index); });
     tab.button->setScale(scale);
-    put(this, tab.button.get(), tab.page->bounds().at(Anchor::TopLeft) + Vec2{index * tab.button->width() * scale, 0},
+    put(this, tab.button.get(),
+        tab.page->bounds().at(Anchor::TopLeft) + Vec2{index * tab.button->width() * scale, 0},
         Anchor::BottomLeft);
 }
 
@@ -63,8 +64,8 @@ void DTLushuView::buildRoadPage(Tab& tab) {
     for (size_t i = 0; i < kLegends.size(); ++i) {
         Sprite* icon = put(tab.page, sprite(kLegends[i].icon),
                            {page.width * kLegends[i].across + 5, page.height - 6}, Anchor::TopRight);
-        tab.counts[i] =
-            put(icon, label("0", 18, kDTCoinColor), icon->size().at(Anchor::Right) + Vec2{4, 0}, Anchor::Left);
+        tab.counts[i] = put(icon, label("0", 18, kDTCoinColor), icon->size().at(Anchor::Right) + Vec2{4, 0},
+                            Anchor::Left);
     }
     const float rows = roadCellSize().height;
     addTable(tab, {{7, (page.height - title->height() - rows) / 2}, {page.width - 14, rows}});
@@ -73,7 +74,8 @@ void DTLushuView::buildRoadPage(Tab& tab) {
 void DTLushuView::buildBeadPage(Tab& tab) {
     Sprite* legend = place(tab.page, sprite("longhu35-6_n.png"), Anchor::BottomLeft);
     Vec2 offset{0, legend->height() / 4 + 5};
-    for (int i = 0; i < kDTAreas; ++i) place(legend, sprite(kLegends[i].icon), Anchor::Centre, offset * (1.0f - i));
+    for (int i = 0; i < kDTAreas; ++i)
+        place(legend, sprite(kLegends[i].icon), Anchor::Centre, offset * (1.0f - i));
     beads_ = put(tab.page, make<Node>(), {legend->width(), tab.page->height()});
 }
 
@@ -139,8 +141,9 @@ void DTLushuView::refresh() {
 /// From the top of the legend's right edge, column by column.
 Vec2 DTLushuView::getCenterPoint(size_t beadIndex) const {
     const Size bead = beadOf(kDragon).size();
-    return {bead.width / 2 + bead.width * static_cast<float>(beadIndex / kBeadRows),
-            -kBeadGap - bead.width / 2 - (bead.height + kBeadGap) * static_cast<float>(beadIndex % kBeadRows)};
+    return {
+        bead.width / 2 + bead.width * static_cast<float>(beadIndex / kBeadRows),
+        -kBeadGap - bead.width / 2 - (bead.height + kBeadGap) * static_cast<float>(beadIndex % kBeadRows)};
 }
 
 size_t DTLushuView::numberOfCellsInTableView(TableView* table) {
@@ -168,8 +171,9 @@ Node* DTLushuView::recordCell(size_t index, Size cellSize) const {
     const DTHistory::Round round = history_.record()[index];
     Box* cell = box(cellSize);
     place(cell, sprite("longhu35-9_n.png"));
-    Sprite* marker =
-        sprite(!round.tookPart ? "longhu_fj_hdg.png" : round.won ? "longhu_fj_dg.png" : "longhu_fj_dc.png");
+    Sprite* marker = sprite(!round.tookPart ? "longhu_fj_hdg.png"
+                            : round.won     ? "longhu_fj_dg.png"
+                                            : "longhu_fj_dc.png");
     const float drop = round.winner == kDragon ? 0 : (round.winner == kTiger ? 1 : 2) * marker->height() + 4;
     place(cell, marker, Anchor::Top, {0, -drop});
     return cell;

@@ -5,7 +5,8 @@
 
 namespace niu {
 
-/// A player's card: picture, nickname, id, sex, coins, record and coupons, and for the banker the rounds left.
+/// A player's card: picture, nickname, id, sex, coins, record and coupons, and for the banker the rounds
+/// left.
 class DTPlayerInfoView : public DTPopup {
 public:
     DTPlayerInfoView(const DTplayerInfo& player, bool showBankerTimes);

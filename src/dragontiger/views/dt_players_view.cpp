@@ -6,8 +6,8 @@
 namespace niu {
 
 DTPlayersView::DTPlayersView() : DTListPopup(Edge::Left, "dtPlayers%d") {
-    place(panel(), button("longhu40_n.png", "longhu40_s.png")->onTap([this] { onMoreClick(); }), Anchor::Bottom,
-          {0, 40});
+    place(panel(), button("longhu40_n.png", "longhu40_s.png")->onTap([this] { onMoreClick(); }),
+          Anchor::Bottom, {0, 40});
     // A request that was made on an earlier connection is never answered.
     observe(kSocketConnected, [this] { awaitingPage_ = false; });
     onMoreClick();

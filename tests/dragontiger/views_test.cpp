@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "dragontiger/views/dt_bankers_view.h"
+#include "dragontiger/views/dt_game_over_view.h"
+#include "dragontiger/views/dt_history.h"
+
+namespace niu {
+namespace {
+
+using testing::FieldsAre;
+
+// Rounds are written as letters: D for the dragon, T for the tiger and = for a tie.
+constexpr std::string_view kLetters = " D=T";
+
+void play(DTHistory& history, std::string_view rounds) {
+    for (const char letter : rounds) ASSERT_TRUE(history.add({static_cast<DTSide>(kLetters.find(letter))}));
+}
+
+std::vector<DTScoreInfo> scores(std::string_view rounds) {
+    std::vector<DTScoreInfo> list;
+    for (const char letter : rounds) list.push_back({letter == 'D', letter == 'T'});
+    return list;
+}
+
+std::string lettersOf(const std::vector<DTSide>& rounds) {
+    std::string letters;
+    for (const DTSide winner : rounds) letters += kLetters[winner];
+    return letters;
+}
+
+std::string roadOf(const DTHistory& history) {
+    std::string road;
+    for (const auto& column : history.roadColumns()) road += (road.empty() ? "" : " ") + lettersOf(column);
+    return road;
+}
+
+TEST(DTHistory, RoadColumns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DDDDDD", "DDDDD D"}, {"D=T", "D= T"},   {"==DD", "==DD"},        {"=====D", "===== D"},
+        {"TDT", "T D T"},      {"=T=D", "=T= D"}, {"TTTTT=D", "TTTTT =D"},
+    };
+    for (const auto& [rounds, columns] : cases) {
+        DTHistory history;
+        play(history, rounds);
+        EXPECT_EQ(roadOf(history), columns);
+        EXPECT_EQ(lettersOf(history.beads()), rounds);
+    }
+}
+
+TEST(DTHistory, AListReplacesEverythingWithItsLastFifteenRounds) {
+    DTHistory history;
+    play(history, "DT");
+    history.restart(scores("TTTTTDDDDDTTTTT====="));
+    EXPECT_EQ(roadOf(history), "DDDDD TTTTT =====");
+    EXPECT_EQ(history.count(kTiger), 5);
+
+    history.restart(scores("DT"));
+    play(history, "=");
+    EXPECT_EQ(roadOf(history), "D T=");
+    EXPECT_EQ(lettersOf(history.beads()), "DT=");
+
+    history.restart({});
+    EXPECT_EQ(roadOf(history), "D T=");
+    EXPECT_EQ(lettersOf(history.beads()), "");
+}
+
+TEST(DTHistory, TheSixtyFirstBeadWaitsForAListThatRestartsOnlyTheStrip) {
+    DTHistory history;
+    play(history, std::string(60, 'D'));
+    EXPECT_FALSE(history.add({kTiger, true, true}));
+    EXPECT_FALSE(history.add({kTie})) << "the list did not come, so it is asked for again";
+    EXPECT_EQ(history.beads().size(), 60u);
+
+    history.restart(scores(std::string(20, 'D') + "T="));
+    EXPECT_EQ(lettersOf(history.beads()), std::string(13, 'D') + "T=");
+    ASSERT_EQ(history.record().size(), 62u);
+    EXPECT_THAT(history.record()[60], FieldsAre(kTiger, true, true));
+    EXPECT_EQ(history.roadColumns().size(), 13u);
+    play(history, "D");
+}
+
+TEST(DTTexts, Coins) {
+    struct Case {
+        int64_t coins;
+        std::string balance, needed;
+    };
+    for (const Case& row : {Case{-20'000, "-20000", "-20000"},
+                            {9'999, "9999", "9999"},
+                            {10'000, "1.0万", "1.0万"},
+                            {9'999'999, "1000.0万", "1000.0万"},
+                            {10'000'000, "1000.0万", "1000万"},
+                            {99'999'999, "10000.0万", "10000万"},
+                            {100'000'000, "1.0亿", "1.0亿"}}) {
+        EXPECT_EQ(dtCoinsText(row.coins), row.balance);
+        EXPECT_EQ(DTBankersView::coinsNeededText(row.coins), "需要金币" + row.needed);
+    }
+}
+
+TEST(DTSettlement, TheCountEndsExactlyOnTheWin) {
+    const std::pair<int64_t, int> cases[] = {
+        {15, 1}, {-20, 1}, {-35, 35}, {1'000'000, 20}, {1'000'010, 21}, {INT64_MIN, 21}, {INT64_MAX, 21}};
+    for (const auto& [win, expectedFrames] : cases) {
+        int frames = 0;
+        for (int64_t shown = 0; shown != win && frames < 100; ++frames)
+            shown = DTGameOverView::updateStep(shown, win);
+        EXPECT_EQ(frames, expectedFrames) << win;
+    }
+}
+
+}  // namespace
+}  // namespace niu

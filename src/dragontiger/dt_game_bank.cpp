@@ -4,6 +4,7 @@
 #include "dragontiger/views/dt_bankers_view.h"
 #include "dragontiger/views/dt_chip_manager.h"
 #include "net/message_factory.h"
+#include "shop/quick_buy.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -43,7 +44,8 @@ void DTGameScene::handlerChangeBank(const DTplayerInfo& info) {
 void DTGameScene::handlerReqBeBanker(const DTReqBeBankerPacket& reply) {
     if (reply.failed() || reply.uid == me().uid) me().coins = reply.coins;
     if (reply.result == kTooFewCoinsToBank) {
-        offerCoins(kBankOfferRoom, formatted("您的金币不足,上庄需要%lld金币", reply.coinsNeeded));
+        offerQuickBuy(quickBuyProductAt(kBankOfferRoom),
+                      formatted("您的金币不足,上庄需要%lld金币", reply.coinsNeeded));
     } else if (reply.failed()) {
         toast(reply.text);
     } else if (reply.uid == me().uid) {

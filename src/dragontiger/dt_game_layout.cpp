@@ -7,6 +7,7 @@
 #include "dragontiger/views/dt_info_view.h"
 #include "dragontiger/views/dt_lushu_view.h"
 #include "dragontiger/views/dt_op_menu.h"
+#include "shop/warehouse.h"
 
 namespace niu {
 namespace {
@@ -138,7 +139,8 @@ void DTGameScene::addTopButtons(Node* root) {
     root->add(make<DTOpMenu>([this] { chatView_->show(); }, [this] { onBackClick(); }), {.z = kMenuZ});
     Button* help = place(root, button("longhu25-1_n.png", "longhu25-1_s.png"), Anchor::TopRight, {-30, -8});
     help->onTap([this] { add(make<DTHelpView>()); });
-    place(root, button("longhu25_n.png", "longhu25_s.png"), Anchor::TopRight, {-help->width() - 60, -8});
+    place(root, button("longhu25_n.png", "longhu25_s.png")->onTap(warehouse::showOrOfferVip),
+          Anchor::TopRight, {-help->width() - 60, -8});
 }
 
 void DTGameScene::showTouchTips() {

@@ -12,6 +12,7 @@
 #include "net/message_factory.h"
 #include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
+#include "shop/quick_buy.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
@@ -40,6 +41,8 @@ void DTGameScene::onEnterTransitionDidFinish() {
     onUpdateUserInfo();
     ownPicture_->setPicture(me().getImg());
 
+    // A shop that covered the table may have opened the lobby connection, whose broadcasts are the same.
+    SocketManager::releaseSocketManager();
     globals().dragonTigerMode = 1;
     Loading::show("正在同步数据", this);
     connection()->startSocket();
@@ -117,7 +120,8 @@ void DTGameScene::onFailure(Message& message) {
         case DTCancelBeBankerPacket::kId: return toast(message.text);
         case DTUserBetPacket::kId:
             if (message.result != kTooFewCoinsToBet) return toast(message.text);
-            return offerCoins(kBetOfferRoom, formatted("您的金币不足,需要%lld金币才能下注", minBetCoins_));
+            return offerQuickBuy(quickBuyProductAt(kBetOfferRoom),
+                                 formatted("您的金币不足,需要%lld金币才能下注", minBetCoins_));
     }
 }
 
@@ -168,7 +172,18 @@ void DTGameScene::onSuccess(Message& message) {
     }
 }
 
-void DTGameScene::httpReqSuccess(const httpRspMsg&) {}
+void DTGameScene::httpReqSuccess(const httpRspMsg& reply) {
+    constexpr int kBought = 1;
+    constexpr int kTooFewCoins = -1;
+    if (!reply.is("Exchange.money2vip")) return;
+    if (reply.result() != kBought)
+        return toast(reply.result() == kTooFewCoins ? "您的金币不足！" : "购买VIP失败");
+    me().coins = json::getInt64(reply.data, "money");
+    me().vip = 1;
+    me().vipDays = json::getInt(reply.data, "viptime");
+    toast("购买VIP成功");
+    onUpdateUserInfo();
+}
 
 void DTGameScene::onUpdateUserInfo() {
     ownCoins_->setText(dtCoinsText(me().coins));
@@ -188,9 +203,9 @@ void DTGameScene::showCard(const DTplayerInfo& player, bool showBankerTimes) {
     add(make<DTPlayerInfoView>(player, showBankerTimes), {.z = kOverlayZ});
 }
 
-void DTGameScene::onBuyMoneyClick() {}
-
-void DTGameScene::offerCoins(size_t, const std::string&) {}
+void DTGameScene::onBuyMoneyClick() {
+    offerQuickBuy(quickBuyProductAt(kBetOfferRoom));
+}
 
 void DTGameScene::alertAndLeave(const std::string& text) {
     AlertView::create()->setPositiveButton([this] { exitDTGame(); })->show(text);

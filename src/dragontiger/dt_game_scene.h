@@ -59,7 +59,6 @@ private:
     void onMyHeadTouch();
     void showCard(const DTplayerInfo& player, bool showBankerTimes);
     void onBuyMoneyClick();
-    void offerCoins(size_t roomIndex, const std::string& text);
     void alertAndLeave(const std::string& text);
     void onBackClick();
     void exitDTGame();

@@ -1,0 +1,124 @@
+#include "app/game_system.h"
+#include "app/myinfo.h"
+#include "dragontiger/dt_game_scene.h"
+#include "dragontiger/net/dt_messages.h"
+#include "engine/storage/assets.h"
+#include "net/message_factory.h"
+#include "tests/support/errands.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/stage.h"
+#include "tests/support/wire.h"
+
+namespace niu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using wire::kOk;
+
+const std::string kBetting = kOk + "4:7 2:4 4:900 2:2 ";
+
+/// The table before a server that says only what a test makes it say. The player is user 7.
+struct DTTable : test::Stage {
+    void SetUp() override {
+        me().uid = 7;
+        MessageFactory::kestovaTable = createDTMessage;
+        GameSystem::getInstance()->miniGameHost = LoopbackServer::kHost;
+        GameSystem::getInstance()->miniGamePort = server.port();
+        server.listen();
+        director().replaceScene(DTGameScene::createScene());
+        frames(1);
+        ASSERT_TRUE(server.accept());
+        test::finishErrands();
+        ASSERT_THAT(requests(), ElementsAre(1));
+        hear(593, kBetting + "0a 2:0 2:0 8:20000 8:0 8:0 8:0 8:0 8:0 8:0 4:8 2:1 'ann' 8:1 '' 05");
+    }
+    void TearDown() override { EXPECT_THAT(missingAssets(), IsEmpty()); }
+
+    static void hear(int command, const std::string& body) {
+        InputPacket frame = wire::packet(command, body);
+        ASSERT_TRUE(DTSocketManager::getInstance()->deliver(frame));
+    }
+
+    /// The commands that the table has sent since the last call.
+    std::vector<int> requests() {
+        DTSocketManager::getInstance()->update();
+        std::vector<int> commands;
+        PacketParser parser;
+        InputPacket frame;
+        for (const char byte : server.receive(50))
+            if (parser.parse(&byte, 1, frame)) commands.push_back(frame.command());
+        return commands;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(DTTable, BetsThatMakeNoSenseDrawNoChipButStillCount) {
+    const size_t chipsBefore = drawn("bai21_n.png").size();
+    hear(545,
+         kBetting + "8:11 8:22 8:33  2:3  4:8 2:0 01 4:200  4:8 2:0 04 4:100  4:8 2:0 03 4:100  8:1 8:2 8:3");
+    EXPECT_THAT(drawn("bai21_n.png"), SizeIs(chipsBefore + 1));
+    EXPECT_THAT(drawn("22"), SizeIs(1));
+
+    hear(550, kBetting + "4:7 2:0 8:100  8:44 8:0 8:0  8:555  8:1 8:1 8:1  8:1 8:1 8:1  4:5 4:5");
+    EXPECT_THAT(drawn("bai21_n.png"), SizeIs(chipsBefore + 1));
+    EXPECT_THAT(drawn("44"), SizeIs(1));
+    EXPECT_THAT(drawn("555"), SizeIs(1));
+}
+
+TEST_F(DTTable, BadCardsShowTheirBacksAndAnUnknownWinnerIsTheTiger) {
+    hear(553, kBetting + "4e 00 09 8:0 8:0 8:20000");
+    wait(8);
+    EXPECT_THAT(drawn("card_back.png"), SizeIs(2));
+    EXPECT_THAT(drawn("jiesuan4_n.png"), SizeIs(1));
+    EXPECT_THAT(drawn("longhu37-1_n.png"), SizeIs(1));
+    wait(2);
+    EXPECT_THAT(requests(), ElementsAre(593));
+}
+
+TEST_F(DTTable, TheSixtyFirstBeadAsksForTheHistory) {
+    for (int round = 0; round < 61; ++round) hear(553, kBetting + "02 01 01 8:0 8:0 8:20000");
+    wait(7);
+    EXPECT_THAT(requests(), ElementsAre(552));
+}
+
+TEST_F(DTTable, TheNextPageWaitsForTheLast) {
+    tapOn("longhu24_n.png");
+    wait(0.3f);
+    tapOn("longhu32_n.png");
+    wait(0.3f);
+    tapOn("longhu40_n.png");
+    EXPECT_THAT(requests(), ElementsAre(554));
+
+    hear(554, kBetting + "2:1 2:1 4:9 'bob' 8:1 2:1 ''");
+    tapOn("longhu40_n.png");
+    tapOn("longhu40_n.png");
+    EXPECT_THAT(requests(), ElementsAre(554));
+    EXPECT_THAT(drawn("bob"), SizeIs(1));
+}
+
+TEST_F(DTTable, PushesAboutOtherPlayersChangeNothing) {
+    hear(555, kOk + "4:8 8:1234");
+    hear(595, "2:-1 'out' 4:7 2:4 4:900 2:2 4:8");
+    hear(548, kBetting + "4:8 8:0 8:1234");
+    EXPECT_THAT(drawn("2.0万"), SizeIs(1));
+    EXPECT_THAT(drawn("out"), IsEmpty());
+    EXPECT_THAT(drawn("longhu9_n.png"), SizeIs(1));
+
+    hear(555, kOk + "4:7 8:1234");
+    hear(595, "2:-1 'out' 4:7 2:4 4:900 2:2 4:7");
+    EXPECT_THAT(drawn("1234"), SizeIs(1));
+    EXPECT_THAT(drawn("out"), SizeIs(1));
+}
+
+TEST_F(DTTable, SendsAHeartBeatEveryTwentySeconds) {
+    wait(19);
+    EXPECT_THAT(requests(), IsEmpty());
+    wait(1.1f);
+    EXPECT_THAT(requests(), ElementsAre(257));
+}
+
+}  // namespace
+}  // namespace niu

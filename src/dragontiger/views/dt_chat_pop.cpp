@@ -15,7 +15,7 @@ DTChatPop::DTChatPop(const std::string& line) : Sprite("longhu_lt_pp.png") {
     setAnchor(Anchor::TopRight);
     setPosition(screenAt(Anchor::TopRight) - Vec2{80, 80});
 
-    Box* window = put(this, clipBox({width() - 13, label("好", kFontSize)->height()}), {12, 15});
+    Box* window = put(this, clipBox({width() - 24, label("好", kFontSize)->height()}), {12, 15});
     Label* text =
         place(window, label(line, kFontSize, kDTTextColor)->area({window->width(), 0}), Anchor::TopLeft);
     const float hidden = std::floor(std::max(0.0f, text->height() - window->height()));

@@ -91,6 +91,7 @@ void shopScene::addRedeemPage() {
         shop().exchangeCard(number->text(), password->text());
     });
     page->append(redeem, {.top = 60});
+    place(page, sprite("redeem_gifts.png"), Anchor::Bottom, {0, 8});
     page->setVisible(false);
     redeemPage_ = page;
 }

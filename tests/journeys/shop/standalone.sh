@@ -1,0 +1,13 @@
+# The server on its own takes play payments too, but only from a client whose settings name its till.
+"$BUILD/niuniu-practice" --data-dir "$SCRATCH/server" --write-config "$SCRATCH/config.json" &
+server=$!
+trap 'kill $server; wait $server' EXIT
+for _ in {1..200}; do [ -s "$SCRATCH/config.json" ] || sleep 0.05; done
+
+buy() {
+    printf '%s\n' "include $PWD/../steps/guest.drive" 'tap bai55_n.png' 'tap po8_n.png' "expect \"$2\"" >"$SCRATCH/script"
+    "$BUILD/niuniu-drive" --config "$1" "$SCRATCH/script"
+}
+buy "$SCRATCH/config.json" 得到60000金币
+sed 's/"practiceTillUrl":"[^"]*",//' "$SCRATCH/config.json" >"$SCRATCH/other.json"
+buy "$SCRATCH/other.json" 购买请求失败

@@ -1,0 +1,261 @@
+#include "app/config.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/settings.h"
+#include "shop/bankrupt_buy_view.h"
+#include "shop/exchange_scene.h"
+#include "shop/fast_pay.h"
+#include "shop/input_phone.h"
+#include "shop/modify_account_psw.h"
+#include "shop/shop_model.h"
+#include "shop/shop_scene.h"
+#include "shop/warehouse.h"
+#include "tests/support/errands.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/stage.h"
+#include "tests/support/web_server.h"
+
+namespace niu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kSendSms[] = "sendSMS(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
+constexpr char kPayByMode[] = "payBymode(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V";
+
+constexpr char kProducts[] = R"({"result":1,"list":[
+    {"gid":11,"type":2,"name":"five","exchangenum":50000,"originmoney":"8","label":1,"img":"../CMakeCache.txt",
+     "desc":"small#heap","price":"5 yuan","identifier":"id5","price_int":5,"exptime":3,"pmode":9},
+    {"gid":12,"name":"six","exchangenum":60000,"img":"absent.png","desc":"plain","price_int":6,"pmode":1},
+    {"gid":13,"name":"also six","price_int":6}]})";
+
+/// The shop against a server that only notes requests; each test plays the replies itself.
+class Shop : public test::Stage {
+protected:
+    Shop() {
+        server_.Post("/(.*)", [this](const httplib::Request& request, httplib::Response&) {
+            const Json::Value param = json::parseObject(request.get_param_value("api")).value()["param"];
+            const std::string text = json::write(param);
+            const std::lock_guard lock(mutex_);
+            if (param.isObject()) requests_.push_back(request.path + ' ' + text.substr(0, text.size() - 1));
+        });
+        server_.start();
+        config().userApiUrl = server_.url("/user");
+        config().payCenterApiUrl = server_.url("/pay");
+        config().exchangeApiUrl = server_.url("/exchange");
+        shop();
+        answer("Shoplist.get", kProducts);
+        frames(1);
+    }
+
+    static void answer(const std::string& method, const std::string& data) {
+        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value()});
+    }
+    /// The requests since the last call, as "path parameters".
+    std::vector<std::string> requests() {
+        test::finishErrands();
+        const std::lock_guard lock(mutex_);
+        return std::exchange(requests_, {});
+    }
+
+    static bool shows(const std::string& text) {
+        wait(0.3f);
+        return !drawn(text).empty();
+    }
+    static void typeInto(const std::string& picture, size_t index, const std::string& text) {
+        tap(drawn(picture).at(index).rect.centre());
+        input().typeText(text);
+    }
+    static void order(const std::string& number, const std::string& name, int source) {
+        answer("Androidpay.createOrder",
+               fmt::format(R"({{"result":1,"pdealno":"{}","name":"{}","source":{}}})", number, name, source));
+    }
+    static void deliver(const std::string& number) {
+        answer("Clientbase.getPayInfo", fmt::format(R"({{"result":1,"pdealno":"{}","money":5e9}})", number));
+    }
+    static std::vector<std::string> records() {
+        std::vector<std::string> found;
+        const auto stored =
+            json::parseArray(settings().getString("payRecordListKey")).value_or(Json::Value());
+        for (const auto& each : stored)
+            found.push_back(each["orderserialnumber"].asString() + each["pname"].asString());
+        return found;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+    test::WebServer server_;
+};
+
+TEST_F(Shop, TheCacheKeepsEveryProductAndEachLoadFiltersIt) {
+    EXPECT_THAT(
+        settings().getString("goodsListKey"),
+        testing::StartsWith(R"([{"identifier":"id5","pDes":"small#heap","pImgURL":"../CMakeCache.txt",)"
+                            R"("pLabel":1,"pNowMoney":50000,"pOriginMoney":"8","pid":11,"pmode":9,)"
+                            R"("pname":"five","price":"5 yuan","priceint":5,"ptype":2,"vipDays":3},)"));
+    const struct {
+        int payMode, mobileOperator;
+        bool five, six;
+    } cases[] = {{16, 1, false, true}, {16, 2, true, false}, {16, 3, true, false}, {16, 0, true, true},
+                 {29, 1, true, false}, {30, 2, false, true}, {36, 1, true, true}};
+    for (const auto& each : cases) {
+        test::FakeHost::install({{"getMobileOperators()I", each.mobileOperator}});
+        globals().pmode = each.payMode;
+        shop().getProductList();
+        EXPECT_EQ(shop().getGoodsBuyPid("five") != nullptr, each.five) << each.payMode;
+        EXPECT_EQ(shop().getGoodsBuyPid("six") != nullptr, each.six) << each.payMode;
+    }
+    EXPECT_THAT(requests(), IsEmpty());
+
+    globals().vershop = 1;
+    shop().getProductList();
+    EXPECT_THAT(requests(), ElementsAre(R"(/pay {"gameid":4,"method":"Shoplist.get","version":0})"));
+    answer("Shoplist.get", R"({"result":1,"list":[]})");
+    EXPECT_EQ(shop().getGoodsBuyPid("five"), nullptr);
+    EXPECT_THAT(requests(), SizeIs(1));
+}
+
+TEST_F(Shop, TheDearestOfferIsTheEarlierRoomsAmongEquals) {
+    for (const char* name : {"five", "unknown", "six", "also six"})
+        globals().roomList.push_back({.fastpayname = name});
+    shop().buyRoomMostExpensiveGoods("100%s，");
+    EXPECT_TRUE(shows("100%s，支付购买60000金币？"));
+}
+
+TEST_F(Shop, AnOrderGoesToTheHostByThePayModeOfItsReply) {
+    auto& host = test::FakeHost::install({{kSendSms, {}}, {kPayByMode, {}}});
+    me().coins = 500;
+    shop().androidOrder(3, 11, SOURCE_BANKRUPT);
+    EXPECT_THAT(requests(),
+                ElementsAre(R"(/pay {"appVersion":0,"coins":0,"gameid":4,"gid":11,"imei":"","imsi":"",)"
+                            R"("method":"Androidpay.createOrder","money":500.0,"mtype":0,"pmode":3,)"
+                            R"("source":3,"uuid":""})"));
+    for (const int payMode : {36, 3}) {
+        answer("Androidpay.createOrder",
+               fmt::format(R"({{"result":1,"pdealno":"no","swiftnumber":"serial","pmode":{},"price":4.5,)"
+                           R"("name":"five","source":2,"smsport":"1069","smscontent":"text"}})",
+                           payMode));
+    }
+    using namespace std::string_literals;
+    EXPECT_THAT(host.calls,
+                ElementsAre(test::FakeHost::Call{"sendSMS", {"1069"s, "text"s, "five"s, 2}},
+                            test::FakeHost::Call{"payBymode", {"no"s, "serial"s, "five"s, 3, 4.5f}}));
+}
+
+TEST_F(Shop, OnlyAShopOrdersOwnDeliveryIsRecorded) {
+    answer("Androidpay.createOrder", R"({"result":0,"name":"five"})");
+    order("A", "five", SOURCE_SHOP);
+    deliver("card");
+    EXPECT_EQ(me().coins, 5'000'000'000);
+    EXPECT_THAT(records(), IsEmpty());
+    deliver("A");
+    order("unpaid", "five", SOURCE_SHOP);
+    order("B", "six", SOURCE_QUICK_PAY);
+    deliver("B");
+    EXPECT_THAT(records(), ElementsAre("Afive"));
+
+    for (int i = 1; i <= 11; ++i) {
+        order(std::to_string(i), "six", SOURCE_SHOP);
+        deliver(std::to_string(i));
+    }
+    ASSERT_THAT(records(), SizeIs(11));
+    EXPECT_EQ(records().front(), "11six");
+    EXPECT_EQ(records().back(), "1six");
+
+    for (const char* number : {"", "11", "12"}) shop().needupdateInfo(number);
+    EXPECT_THAT(requests(), ElementsAre(R"(/user {"method":"Clientbase.getPayInfo","pdealno":"12"})"));
+}
+
+TEST_F(Shop, ADoubleTapOnQuickBuyOrdersOnce) {
+    fastPay::show(shop().getGoodsBuyPid("five"), "");
+    wait(0.3f);
+    answer("Shoplist.get", R"({"result":1,"list":[{"gid":99,"name":"other"}]})");
+    for (int round = 0; round < 2; ++round) {
+        tapOn("po8_n.png");
+        tapOn("po8_n.png");
+        EXPECT_THAT(requests(), ElementsAre(testing::HasSubstr(R"("gid":11)")));
+    }
+}
+
+TEST_F(Shop, ARowBuysWhatItShowsAndDoesWithoutABadPicture) {
+    director().replaceScene(shopScene::scene());
+    EXPECT_TRUE(shows("small") && shows("heap") && shows("six") && shows("plain"));
+    EXPECT_THAT(missingAssets(), IsEmpty());
+    answer("Shoplist.get", R"({"result":1,"list":[]})");
+    tapOn("six");
+    wait(0.3f);
+    tapOn("zf6_n.png");
+    EXPECT_THAT(requests(), ElementsAre(testing::ContainsRegex(R"("gid":12.*"pmode":3,"source":0)")));
+}
+
+TEST_F(Shop, TheLuckyBoxesOpenOnlyForTheirOwnPurchase) {
+    me().bankruptGoodsName = "five";
+    scene()->add(BankruptBuyView::create())->showProduct();
+    wait(0.3f);
+    const std::string delivery = R"({"result":1,"source":3,"exchangenum":6,"box1":10,"box2":20})";
+    answer("Clientbase.getPayInfo", delivery);
+    tap(drawn("bzbx.png").at(1).rect.centre());
+    tapOn("bzbx.png");
+    EXPECT_THAT(requests(), SizeIs(1));
+    deliver("another");
+    EXPECT_THAT(drawn("xzzs.png"), IsEmpty());
+
+    answer("Clientbase.getPayInfo", delivery);
+    std::vector<std::string> numbers;
+    for (const Drawn& each : drawn("shuzi21_n.png")) numbers.push_back(each.appearance.text);
+    EXPECT_THAT(numbers, ElementsAre("10", "6", "20"));
+}
+
+TEST_F(Shop, AFailedRefreshLeavesTheExchangesBalancesAlone) {
+    me().coins = me().roll = me().coupons = 7;
+    director().replaceScene(exchangeScene::scene());
+    frames(1);
+    answer("Clientbase.getGameInfo", R"({"result":0})");
+    EXPECT_TRUE(shows("星券:7张"));
+    EXPECT_EQ(me().coins, 7);
+
+    requests();
+    inputphone::show(4);
+    wait(0.3f);
+    typeInto("dlu9_n.png", 0, "1234567890123");
+    tapOn("sj2_n.png");
+    EXPECT_THAT(requests(),
+                ElementsAre(R"(/exchange {"gameid":4,"gid":4,"method":"Exchangemanger.createExtOrder",)"
+                            R"("money":7.0,"phone":"123456789012","roll":7})"));
+}
+
+TEST_F(Shop, TheSafeSendsOnlyExactAmountsAndReadsAWithdrawalsReasonFromData) {
+    warehouse::show();
+    wait(0.3f);
+    typeInto("bxx4_n.png", 0, "9007199254740993");
+    tapOn("bxx2_n.png");
+    EXPECT_TRUE(shows("存金币失败，请重试"));
+    tapOn("取出金币");
+    typeInto("bxx4_n.png", 0, "0012");
+    tapOn("bxx3_n.png");
+    EXPECT_THAT(requests(), ElementsAre(R"(/user {"bankPWD":"","method":"Bank.getMoney","money":12.0})"));
+    answer("Bank.getMoney", R"({"result":-3,"data":-2})");
+    EXPECT_TRUE(shows("下注状态不能取金币"));
+}
+
+TEST_F(Shop, TheStoredLoginPasswordIsTheOneThatWasSent) {
+    me().sitemid = "77";
+    modifyAccountPsw::show(modifyAccountPsw::kLoginPassword);
+    wait(0.3f);
+    for (int tries = 0; tries < 2; ++tries) {
+        typeInto("bxx4_n.png", 1, "a");
+        typeInto("bxx4_n.png", 2, "a");
+        tapOn("ann1_n.png");
+    }
+    answer("Register.resetPassword", R"({"result":1})");
+    EXPECT_EQ(globals().getLastLoginPwd(), "a");
+    EXPECT_THAT(requests(), ElementsAre(R"(/user {"method":"Register.resetPassword","newpassword":"a",)"
+                                        R"("oldpassword":"","sitemid":"77"})"));
+}
+
+}  // namespace
+}  // namespace niu

@@ -82,11 +82,11 @@ Node* exchangeScene::goodsCard(size_t index) {
     const float textWidth = card->width() / 2;
     LinearBox* facts =
         place(card, column({textWidth, card->height()}), Anchor::Left, {frame->width() + 70, 0});
-    facts->append(label(goods.name, 35, kCream)->fitWidth(textWidth), {.top = 22}, Align::Start);
-    facts->append(label(formatted("剩余数量:%d", goods.amount), 25), {}, Align::Start);
-    facts->append(label(formatted("需要%d星券", goods.roll), 25, kCountColor), {}, Align::Start);
+    facts->append(label(goods.name, 35, kCream)->fitWidth(textWidth), {.top = 26}, Align::Start);
+    facts->append(label(formatted("剩余数量:%d", goods.amount), 25), {.top = 4}, Align::Start);
+    facts->append(label(formatted("需要%d星券", goods.roll), 25, kCountColor), {.top = 4}, Align::Start);
     facts->append(button("duih7_n.png", "duih7_s.png")->onTap([this, index] { buyBtnClicked(index); }),
-                  {.top = 8}, Align::Start);
+                  {.top = 12}, Align::Start);
     return card;
 }
 

@@ -10,7 +10,7 @@ namespace niu {
 namespace {
 
 constexpr float kBarShadow = 12;
-constexpr TabPair::Look kBarTabs{"duih4_n.png", "duih41_n.png", 40, 8};
+constexpr TabPair::Look kBarTabs{"duih4_n.png", "duih41_n.png", 40, 14};
 
 }  // namespace
 

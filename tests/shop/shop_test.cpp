@@ -67,7 +67,7 @@ protected:
     }
     static void typeInto(const std::string& picture, size_t index, const std::string& text) {
         tap(drawn(picture).at(index).rect.centre());
-        input().typeText(text);
+        input().text(text);
     }
     static void order(const std::string& number, const std::string& name, int source) {
         answer("Androidpay.createOrder",
@@ -119,11 +119,14 @@ TEST_F(Shop, TheCacheKeepsEveryProductAndEachLoadFiltersIt) {
     EXPECT_THAT(requests(), SizeIs(1));
 }
 
-TEST_F(Shop, TheDearestOfferIsTheEarlierRoomsAmongEquals) {
+TEST_F(Shop, TheFirstOfTheDearestIsOfferedAndAYesPutsItOnThePhoneBill) {
     for (const char* name : {"five", "unknown", "six", "also six"})
         globals().roomList.push_back({.fastpayname = name});
     shop().buyRoomMostExpensiveGoods("100%s，");
     EXPECT_TRUE(shows("100%s，支付购买60000金币？"));
+    tapOn("wen50_n.png");
+    EXPECT_THAT(requests(), ElementsAre(testing::ContainsRegex(R"("gid":12.*"pmode":16,"source":1)")));
+    EXPECT_TRUE(shop().getGoodsBuyPid("six")->isOnPhoneBill());
 }
 
 TEST_F(Shop, AnOrderGoesToTheHostByThePayModeOfItsReply) {

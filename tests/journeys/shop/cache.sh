@@ -4,6 +4,6 @@ play() { printf '%s\n' "$@" >"$SCRATCH/script" && "$BUILD/niuniu-drive" --data-d
 
 play "include $PWD/../steps/guest.drive" 'tap sc_n.png' 'expect "13万金币"'
 sed -i 's/13万金币/存着的商品/' "$settings"
-play 'tap sc_n.png' 'expect "存着的商品"'
+play 'try tap tc_n.png 5' 'tap sc_n.png' 'expect "存着的商品"'
 sed -i 's/"goodsListKey" *: *"\[/"goodsListKey":"damaged/' "$settings"
-play 'tap sc_n.png' 'expect "13万金币"'
+play 'try tap tc_n.png 5' 'tap sc_n.png' 'expect "13万金币"'

@@ -4,8 +4,10 @@ server=$!
 trap 'kill $server; wait $server' EXIT
 for _ in {1..200}; do [ -s "$SCRATCH/config.json" ] || sleep 0.05; done
 
+# A new guest closes whatever greets them in the lobby, and buys.
 buy() {
-    printf '%s\n' "include $PWD/../steps/guest.drive" 'tap bai55_n.png' 'tap po8_n.png' "expect \"$2\"" >"$SCRATCH/script"
+    printf '%s\n' 'tap dan1_n.png' 'expect "在线:"' 'gone "在线:..."' 'try tap tc_n.png 2' \
+        'tap bai55_n.png' 'tap po8_n.png' "expect \"$2\"" >"$SCRATCH/script"
     "$BUILD/niuniu-drive" --config "$1" "$SCRATCH/script"
 }
 buy "$SCRATCH/config.json" 得到60000金币

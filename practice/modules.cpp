@@ -7,6 +7,7 @@
 #include "practice/fruit/fruit_game.h"
 #include "practice/hall/announcer.h"
 #include "practice/horse/horse_game.h"
+#include "practice/hundred/hundred_game.h"
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
 #include "practice/shop/safe.h"
@@ -27,6 +28,7 @@ void installModules(World& world) {
     world.install<HorseGame>();
     world.install<Announcer>();
     world.install<DragonTigerGame>();
+    world.install<HundredGame>();
 }
 
 }  // namespace practice

@@ -74,9 +74,11 @@ void BankedTable::onCommand(Peer& peer, InputPacket& in) {
 // Coins also move in the shop and the safe, which tell no table.
 void BankedTable::refreshAccounts() {
     for (auto& [uid, player] : bettors_) {
-        if (player.isComputer()) continue;
-        if (const auto account = world_.ledger.find(uid))
-            static_cast<Player&>(player) = world_.playerOf(*account);
+        const auto account = player.isComputer() ? std::nullopt : world_.ledger.find(uid);
+        if (!account) continue;
+        if (account->coins != player.coins && player.presence == Bettor::Presence::Here)
+            world_.push(uid, reply(rules_.commands.coins) << uid << account->coins);
+        static_cast<Player&>(player) = world_.playerOf(*account);
     }
 }
 

@@ -21,9 +21,19 @@ BankedRules hundredRules() {
         .name = "hundred",
         .roomId = kHundredRoom,
         .tableId = 8001,
-        .commands = {.status = 528, .bets = 529, .bankerRemoved = 530, .bankerChanged = 531, .apply = 532,
-                     .resign = 533, .bet = 534, .queue = 535, .history = 536, .result = 537, .players = 538,
-                     .coins = 539, .chat = 521},
+        .commands = {.status = 528,
+                     .bets = 529,
+                     .bankerRemoved = 530,
+                     .bankerChanged = 531,
+                     .apply = 532,
+                     .resign = 533,
+                     .bet = 534,
+                     .queue = 535,
+                     .history = 536,
+                     .result = 537,
+                     .players = 538,
+                     .coins = 539,
+                     .chat = 521},
         .areas = std::vector<BettingArea>(4, {.topOdds = kTopMultiple, .popularity = 1}),
         .idleSeconds = 5,
         .bettingSeconds = 15,
@@ -33,7 +43,8 @@ BankedRules hundredRules() {
         .leastCoinsToBank = 2'000'000,
         .bankerRounds = 5,
         .graceSeconds = 60,
-        .chatter = {"天门连赢了，跟上！", "庄家手气真旺", "这把我押黄", "见好就收啦", "来个牛牛吧", "地门该转运了"},
+        .chatter = {"天门连赢了，跟上！", "庄家手气真旺", "这把我押黄", "见好就收啦", "来个牛牛吧",
+                    "地门该转运了"},
     };
 }
 
@@ -47,7 +58,8 @@ uint8_t multipleOf(std::array<niu::cardCode, kHandSize> cards) {
 }
 
 bool beats(std::array<niu::cardCode, kHandSize> first, std::array<niu::cardCode, kHandSize> second) {
-    return GameLogic::CompareCard(first.data(), second.data(), kHandSize, typeOf(first) != niu::CardTypeNoBull,
+    return GameLogic::CompareCard(first.data(), second.data(), kHandSize,
+                                  typeOf(first) != niu::CardTypeNoBull,
                                   typeOf(second) != niu::CardTypeNoBull);
 }
 
@@ -62,7 +74,8 @@ HundredGame::Hands HundredGame::shuffledHands() {
     auto deck = GameLogic::m_cbCardListData;
     world_.random.shuffle(deck);
     Hands hands;
-    for (int hand = 0; hand < kHands; ++hand) std::copy_n(&deck[hand * kHandSize], kHandSize, hands[hand].begin());
+    for (int hand = 0; hand < kHands; ++hand)
+        std::copy_n(&deck[hand * kHandSize], kHandSize, hands[hand].begin());
     return hands;
 }
 
@@ -136,8 +149,8 @@ void HundredGame::writeHands(OutputPacket& out, const Bettor& player) const {
 
 void HundredGame::writeResult(OutputPacket& out, const Bettor& player) const {
     writeHands(out, player);
-    out << player.results.sum() << player.bets.sum() << player.coins << bankerRoundsLeft() << banker().results.sum()
-        << banker().coins;
+    out << player.results.sum() << player.bets.sum() << player.coins << bankerRoundsLeft()
+        << banker().results.sum() << banker().coins;
 }
 
 void HundredGame::writeHistory(OutputPacket& out) const {

@@ -4,9 +4,11 @@
 #include "net/messages/lobby_messages.h"
 #include "net/messages/table_messages.h"
 #include "services/audio_manage.h"
+#include "tables/hundred/hundred_scene.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/toast.h"
+#include "ui/transitions.h"
 
 namespace niu {
 
@@ -109,6 +111,7 @@ void lobbyScene::enterPrivateLobby() {}
 void lobbyScene::enterHundredTable(loginGameMsg& reply) {
     me().roomId = kHundredRoomId;
     globals().hundredCoinMultiple = reply.coinMultiple;
+    Transition::replaceSceneR(roomHScene::createScene(reply));
 }
 
 }  // namespace niu

@@ -33,8 +33,8 @@ void chipManage::showChipBtn(float rackWidth, float line) {
     for (int index = 0; index < kChipCount; ++index) {
         Button* chip = button(chipPicture(index), {}, disabledChipPicture(index));
         const float left = visibleSize().width - step * static_cast<float>(kChipCount - index);
-        chipButtons.emplace_back(put(this, chip->onTap(this, &chipManage::chipBtnClicked), {left, line}, Anchor::Left,
-                                     {.tag = kFirstChipTag + index}));
+        chipButtons.emplace_back(put(this, chip->onTap(this, &chipManage::chipBtnClicked), {left, line},
+                                     Anchor::Left, {.tag = kFirstChipTag + index}));
     }
     clearAllChip();
 }
@@ -42,7 +42,8 @@ void chipManage::showChipBtn(float rackWidth, float line) {
 void chipManage::showChoose(int index) {
     chosenIndex = index;
     removeChild(kRingTag);
-    if (index != kNone) put(this, chipRing(), chipButtons[index]->bounds().centre(), {.z = -1, .tag = kRingTag});
+    if (index != kNone)
+        put(this, chipRing(), chipButtons[index]->bounds().centre(), {.z = -1, .tag = kRingTag});
 }
 
 void chipManage::resetEnable() {
@@ -88,7 +89,8 @@ void chipManage::chipIn(int64_t value, Vec2 point) {
     const showAnimation::Type burst = showAnimation::typeOf(value);
     if (burst == showAnimation::kNone) return;
     audioManage::setAudio("audio_raise_100w.mp3");
-    effects->showtype(burst, point - Vec2{0, chip->height() * (burst == showAnimation::kSmall ? 0.7f : 0.3f)});
+    effects->showtype(burst,
+                      point - Vec2{0, chip->height() * (burst == showAnimation::kSmall ? 0.7f : 0.3f)});
 }
 
 void chipManage::chipInAllMoney(int64_t amount, int area) {
@@ -147,8 +149,8 @@ void chipManage::showTouchTips() {
 }
 
 void chipManage::showTip(const char* text) {
-    Sprite* tip = put(this, sprite("bai80_n.png"), child(kPointerTag)->position() + Vec2{10, -10}, Anchor::TopLeft,
-                      {.tag = kTipTag});
+    Sprite* tip = put(this, sprite("bai80_n.png"), child(kPointerTag)->position() + Vec2{10, -10},
+                      Anchor::TopLeft, {.tag = kTipTag});
     place(tip, label(text, 30));
 }
 

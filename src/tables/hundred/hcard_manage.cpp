@@ -54,7 +54,8 @@ void HcardManage::licensingAllPlayers() {
 
 void HcardManage::licensingOnePlayer() {
     if (!roomHScene::getInstance() || handIndex_ >= kHundredHands) return;
-    if (cardIndex_ < kHandSize) return licensingOneCard(placeOf(handIndex_, cardIndex_), tagOf(handIndex_, cardIndex_));
+    if (cardIndex_ < kHandSize)
+        return licensingOneCard(placeOf(handIndex_, cardIndex_), tagOf(handIndex_, cardIndex_));
     ++handIndex_;
     licensingAllPlayers();
 }
@@ -63,7 +64,8 @@ void HcardManage::licensingOneCard(Vec2 point, int tag) {
     Node* card = child(tag);
     if (!card) return;
     card->setZ(cardIndex_++);
-    card->run(act::sequence({act::moveTo(kFlightSeconds, point), act::call([this] { licensingOnePlayer(); })}));
+    card->run(
+        act::sequence({act::moveTo(kFlightSeconds, point), act::call([this] { licensingOnePlayer(); })}));
 }
 
 void HcardManage::openCall() {
@@ -84,7 +86,8 @@ void HcardManage::openPlayerCard(int hand, int type) {
 
 void HcardManage::addBadge(int hand, int type) {
     if (const Node* first = child(tagOf(hand, 0)))
-        addResultFlag(this, type, first->position() - cardSize_.centre(), (kHandSize - 1) * gap_ + cardSize_.width);
+        addResultFlag(this, type, first->position() - cardSize_.centre(),
+                      (kHandSize - 1) * gap_ + cardSize_.width);
 }
 
 void HcardManage::licensingAllPlayersNOMove() {

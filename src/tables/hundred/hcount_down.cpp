@@ -48,7 +48,8 @@ void HcountDown::showStatusTime(int status) {
 
 void HcountDown::counting() {
     digits_->setText(std::to_string(--counter_));
-    if (status_ == kHundredBetting && counter_ <= kAudibleSeconds) audioManage::setAudio("audio_count_down.mp3");
+    if (status_ == kHundredBetting && counter_ <= kAudibleSeconds)
+        audioManage::setAudio("audio_count_down.mp3");
 }
 
 }  // namespace niu

@@ -15,12 +15,13 @@ Hhistory::Hhistory() : SidePanel("bai34_n.png", "hundred_tab_history.png") {
 
     const std::vector<Picture> names = frames("bai%d_n.png", 35, 39);
     const float height = sidePanel->height() - 40;
-    LinearBox* legend = place(sidePanel.get(), column({names.front().width(), height}), Anchor::Left, {40, 0});
+    LinearBox* legend =
+        place(sidePanel.get(), column({names.front().width(), height}), Anchor::Left, {40, 0});
     for (const Picture& name : names) legend->append(sprite(name), {.top = 10, .bottom = 18});
 
     const Size strip{sidePanel->width() - legend->width() - 80, height};
-    roundList = place(sidePanel.get(), make<ListView>(Direction::Horizontal, strip, 12, Align::Centre), Anchor::Left,
-                      {legend->width() + 50, 0});
+    roundList = place(sidePanel.get(), make<ListView>(Direction::Horizontal, strip, 12, Align::Centre),
+                      Anchor::Left, {legend->width() + 50, 0});
 }
 
 void Hhistory::refleshData() {

@@ -8,7 +8,9 @@ namespace niu {
 /// The pay table of the hundred-player table.
 class Hodds : public SidePanel, public SingleInstance<Hodds> {
 public:
-    Hodds() : SidePanel("bai30_n.png", "hundred_tab_odds.png") { place(sidePanel.get(), sprite("bai71_n.png")); }
+    Hodds() : SidePanel("bai30_n.png", "hundred_tab_odds.png") {
+        place(sidePanel.get(), sprite("bai71_n.png"));
+    }
 
     static void show() { open(); }
 };

@@ -93,8 +93,8 @@ Node* roomHScene::addOwnInfo(Node* bar) {
     Box* info = put(bar, box({kOwnInfoWidth, bar->height()}), {(bar->width() - width()) / 2 + 6, -3});
     ownFrame_ = place(info, button("lobbybox.png")->onTap(this, &roomHScene::buttonClicked), Anchor::Left, {},
                       {.tag = kOwnFrameTag});
-    ownPicture_ = place(ownFrame_.get(), sprite("nt1_n.png", ownFrame_->size() - Size{8, 8}), Anchor::Centre, {},
-                        {.z = -1});
+    ownPicture_ = place(ownFrame_.get(), sprite("nt1_n.png", ownFrame_->size() - Size{8, 8}), Anchor::Centre,
+                        {}, {.z = -1});
     if (me().picture) ownPicture_->setPicture(me().picture);
     showVip();
 
@@ -102,7 +102,8 @@ Node* roomHScene::addOwnInfo(Node* bar) {
     put(info, label(me().nickname, 24, kNicknameColor)->fitWidth(180), {left + 4, 73}, Anchor::Left);
     Sprite* well = put(info, sprite("bai54_n.png", {180, 40}), {left, 31}, Anchor::Left);
     put(well, sprite("jb_n.png", {38, 38}), {17, 19});
-    coinsLabel_ = put(well, label(std::to_string(me().coins), 24, kCoinsColor)->fitWidth(104), {37, 20}, Anchor::Left);
+    coinsLabel_ =
+        put(well, label(std::to_string(me().coins), 24, kCoinsColor)->fitWidth(104), {37, 20}, Anchor::Left);
     put(well, button("bai55_n.png", "bai55_s.png")->onTap(this, &roomHScene::buttonClicked), {164, 19},
         {.tag = kBuyTag});
     return info;
@@ -119,16 +120,17 @@ void roomHScene::showBanker() {
     for (const int tag : {kBankerTag, kBankerPictureTag, kBankerCoinsTag}) removeChild(tag);
 
     const Vec2 centre{width() / 2, frameHeight_ - 10};
-    Button* seat = put(this, button("room9_n.png", "room9_n.png")->onTap(this, &roomHScene::bankerBtnClicked), centre,
-                       {.z = kControlsZ, .tag = kBankerTag});
+    Button* seat = put(this, button("room9_n.png", "room9_n.png")->onTap(this, &roomHScene::bankerBtnClicked),
+                       centre, {.z = kControlsZ, .tag = kBankerTag});
     seat->setScale(0.01f, 1);
     seat->run(act::sequence({act::scaleTo(0.1f, 1.2f, 1), act::scaleTo(0.05f, 1, 1)}));
     if (banker_.vip == 1) put(seat, sprite("room302_n.png"), {-2, seat->height()}, Anchor::TopLeft, {.z = 2});
     put(seat, sprite("hundred_banker_mark.png"), {seat->width() - 6, 18});
-    put(seat, label(banker_.nickname, 20)->fitWidth(2 * seat->width()), {seat->width() / 2, seat->height() + 17});
+    put(seat, label(banker_.nickname, 20)->fitWidth(2 * seat->width()),
+        {seat->width() / 2, seat->height() + 17});
 
-    put(this, label(std::to_string(banker_.coins), 22, kAmber), centre - Vec2{0, seat->height() - 30}, Anchor::Top,
-        {.tag = kBankerCoinsTag});
+    put(this, label(std::to_string(banker_.coins), 22, kAmber), centre - Vec2{0, seat->height() - 30},
+        Anchor::Top, {.tag = kBankerCoinsTag});
     put(this, sprite("nt1_n.png", seat->size() - Size{18, 18}), centre + Vec2{0, 2},
         {.z = kControlsZ - 1, .tag = kBankerPictureTag});
     httpReq::getInstance()->loadImg(banker_.picUrl, std::to_string(banker_.uid));

@@ -23,11 +23,13 @@ void fillPlate(Node* plate, int64_t amount, int multiple, int64_t result) {
     product->setSize({product->used(), product->height()});
 
     const Vec2 middle = plate->size().centre();
+    put(plate, sprite("hundred_plate.png"), middle);
     put(plate, shrunkTo(plate->width(), product), middle + Vec2{0, 4}, Anchor::Bottom);
     put(plate, shrunkTo(plate->width(), signedNumber(result, gain)), middle - Vec2{0, 4}, Anchor::Top);
 }
 
-/// A caption and its amount, both with their bottom (0), middle or top (1) at a fraction of the panel's height.
+/// A caption and its amount, both with their bottom (0), middle or top (1) at a fraction of the panel's
+/// height.
 void addTotal(Node* panel, Picture caption, float level, float side, int64_t amount, bool gain) {
     const Vec2 point = panel->size().at({0.45f, level});
     const float half = put(panel, sprite(std::move(caption)), point, Anchor{0.5f, side})->width() / 2;
@@ -44,8 +46,8 @@ void fadeIn(Node* node, float seconds) {
 void roomHScene::showOneResult(int area) {
     const int i = area - 1;
     removeChild(kPlateTag + area);
-    Sprite* plate = put(this, sprite("kong_n.png"), areaRect(area).at(Anchor::Bottom) + Vec2{0, 30}, Anchor::Top,
-                        {.z = kCardsZ, .tag = kPlateTag + area});
+    Sprite* plate = put(this, sprite("kong_n.png"), areaRect(area).at(Anchor::Bottom) + Vec2{0, 30},
+                        Anchor::Top, {.z = kCardsZ, .tag = kPlateTag + area});
     fadeIn(plate, 0.3f);
     ownBetLabels_[i]->setText("");
 
@@ -57,7 +59,8 @@ void roomHScene::showOneResult(int area) {
         place(plate, sprite("shuzi5_n.png"));
     } else {
         const bool bankWon = (result > 0) == bankerIsMe();
-        fillPlate(plate, bankerIsMe() ? areaTotals_[i] : ownBets_[i], hands_[bankWon ? 0 : area].multiple, result);
+        fillPlate(plate, bankerIsMe() ? areaTotals_[i] : ownBets_[i], hands_[bankWon ? 0 : area].multiple,
+                  result);
     }
     if (area == kHundredAreas) scheduleOnce(&roomHScene::showTotalResult, 0.5f);
 }

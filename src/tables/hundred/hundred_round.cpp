@@ -112,7 +112,9 @@ void roomHScene::onStatus(const hstatusPush& push) {
 }
 
 void roomHScene::offerBankruptcyAid() {
-    if (!me().isBankrupt() || !bankruptOfferAllowed_ || !globals().bankruptPayOpen || child(kBankruptOfferTag)) return;
+    if (!me().isBankrupt() || !bankruptOfferAllowed_ || !globals().bankruptPayOpen ||
+        child(kBankruptOfferTag))
+        return;
     add(BankruptBuyView::create(), {.z = kOverlayZ, .tag = kBankruptOfferTag})->showProduct();
 }
 
@@ -130,7 +132,8 @@ void roomHScene::onOwnBet(const hUserBet& reply) {
         chips_->resetEnable();
         return offerCoins(reply.result == kBelowMinBet
                               ? formatted("您的金币不足%d,无法下注", minBet_)
-                              : formatted("金币不足，您身上携带的金币至少为您下注金币的%d倍。", globals().hundredCoinMultiple));
+                              : formatted("金币不足，您身上携带的金币至少为您下注金币的%d倍。",
+                                          globals().hundredCoinMultiple));
     }
     if (reply.failed()) return toast(reply.text);
     if (reply.uid != me().uid || !reply.status.isMine()) return;
@@ -189,7 +192,8 @@ void roomHScene::switchBanker() {
     if (Node* seat = child(kBankerTag))
         seat->run(act::sequence({act::scaleTo(0.1f, 0.01f, 1), act::call([this] { showBanker(); })}));
     updateBankerInfo();
-    speaker::showContent(formatted(kAnnouncements[randomBelow(kAnnouncements.size())], banker_.nickname), 1, true);
+    speaker::showContent(formatted(kAnnouncements[randomBelow(kAnnouncements.size())], banker_.nickname), 1,
+                         true);
 }
 
 void roomHScene::onApplied(const hReqBeBanker& reply) {

@@ -5,8 +5,8 @@
 #include "app/public_data.h"
 #include "engine/core/random.h"
 #include "net/message_factory.h"
-#include "panels/set_password.h"
 #include "services/audio_manage.h"
+#include "shop/set_password.h"
 #include "shop/shop_model.h"
 #include "shop/warehouse.h"
 #include "tables/hundred/hhistory.h"
@@ -47,8 +47,6 @@ roomHScene::~roomHScene() {
 }
 
 Scene* roomHScene::createScene(const loginGameMsg& joined) {
-    me().roomId = kRoomId;
-    globals().hundredCoinMultiple = joined.coinMultiple;
     auto* table = make<roomHScene>();
     table->seconds_ = joined.seconds;
     table->banker_.setInfo(joined.banker);
@@ -73,10 +71,12 @@ bool roomHScene::bankerIsMe() const {
 }
 
 Vec2 roomHScene::getRandPosBy(int area) const {
-    constexpr float kInset = 10;
+    // Far enough inside for a chip to keep clear of the numbers above and below.
+    constexpr float kInset = 20;
+    constexpr float kTopInset = 34;
     const Rect& rect = areaRect(area);
     return {getRandom(rect.left() + kInset, rect.size.width - 2 * kInset),
-            getRandom(rect.bottom() + kInset, rect.size.height - 2 * kInset)};
+            getRandom(rect.bottom() + kInset, rect.size.height - kInset - kTopInset)};
 }
 
 void roomHScene::showTips() {
@@ -90,7 +90,8 @@ void roomHScene::onKeyReleased(Key key) {
 }
 
 void roomHScene::askToLeave() {
-    if (std::none_of(ownBets_.begin(), ownBets_.end(), [](int64_t bet) { return bet > 0; })) return turnToLobby();
+    if (std::none_of(ownBets_.begin(), ownBets_.end(), [](int64_t bet) { return bet > 0; }))
+        return turnToLobby();
     question([this] { turnToLobby(); }, false)->showOne("您已经下注了，确定要离开吗");
 }
 
@@ -148,7 +149,8 @@ void roomHScene::httpReqSuccess(const httpRspMsg& reply) {
 void roomHScene::takeRelief(const httpRspMsg& reply) {
     if (reply.result() == kDone) {
         me().coins = json::getInt64(reply.data, "money");
-        toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。", json::getInt(reply.data, "rewardMoney")));
+        toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。",
+                        json::getInt(reply.data, "rewardMoney")));
         updateMyInfo();
     } else if (reply.result() == kAidUsedUp) {
         bankruptOfferAllowed_ = false;

@@ -35,7 +35,8 @@ playerlist::playerlist(Mode mode)
     const float foot = kFootMargin + (standing ? addMoreButton() : addBankerButtons());
     const Size view = sidePanel->size() - Size{standing ? 16 : 10, foot + 10};
     rowSize = {view.width, view.height * (standing ? 0.1f : 0.15f)};
-    table_ = put(sidePanel.get(), make<TableView>(static_cast<TableSource*>(this), Direction::Vertical, view), {0, foot});
+    table_ = put(sidePanel.get(), make<TableView>(static_cast<TableSource*>(this), Direction::Vertical, view),
+                 {0, foot});
     refleshData();
 }
 
@@ -47,14 +48,18 @@ float playerlist::addMoreButton() {
 float playerlist::addBankerButtons() {
     const roomHScene* scene = roomHScene::getInstance();
     const std::string needed = formatted("需要金币：%lld", scene ? scene->coinsToBeBanker() : 0);
-    const Label* note =
-        place(sidePanel.get(), label(needed, 26, kCream)->fitWidth(sidePanel->width() - 40), Anchor::Bottom, {0, 16});
+    const Label* note = place(sidePanel.get(), label(needed, 26, kCream)->fitWidth(sidePanel->width() - 40),
+                              Anchor::Bottom, {0, 16});
 
     const Vec2 above{0, kFootMargin + note->height()};
-    applyButton_ = place(sidePanel.get(), button("bai12_n.png", "bai12_s.png"), Anchor::Bottom, above)
-                       ->onTap([] { sendMessage<hReqBeBanker>(); });
-    cancelButton_ = place(sidePanel.get(), button("bai121_n.png", "bai121_s.png"), Anchor::Bottom, above)
-                        ->onTap([] { sendMessage<hCancleBeBanker>(); });
+    applyButton_ =
+        place(sidePanel.get(), button("bai12_n.png", "bai12_s.png"), Anchor::Bottom, above)->onTap([] {
+            sendMessage<hReqBeBanker>();
+        });
+    cancelButton_ =
+        place(sidePanel.get(), button("bai121_n.png", "bai121_s.png"), Anchor::Bottom, above)->onTap([] {
+            sendMessage<hCancleBeBanker>();
+        });
     setBankerBtn(listMode == kQueueToApply);
     return note->height() + applyButton_->height();
 }
@@ -89,8 +94,9 @@ void playerlist::refleshData() {
     table_->reloadData();
     const int pagesAsked = nextPage - 1;
     if (pagesAsked < 2) return;
-    table_->setOffset({0, calculateTableOffset(table_->height(), rowSize.height, static_cast<int>(rows().size()),
-                                               pagesAsked * hGetPlayer::kPageSize - 1)});
+    table_->setOffset(
+        {0, calculateTableOffset(table_->height(), rowSize.height, static_cast<int>(rows().size()),
+                                 pagesAsked * hGetPlayer::kPageSize - 1)});
 }
 
 Node* playerlist::tableCellAtIndex(TableView*, size_t index) {
@@ -99,15 +105,16 @@ Node* playerlist::tableCellAtIndex(TableView*, size_t index) {
     place(cell, sprite("hundred_row_line.png"), Anchor::Bottom, {6, 0});
 
     const float side = rowSize.height - 20;
-    put(cell, sprite(row.picture ? Picture(row.picture) : Picture("photo.jpg"), {side, side}), {20, rowSize.height / 2},
-        Anchor::Left, {.tag = kPictureTag});
+    put(cell, sprite(row.picture ? Picture(row.picture) : Picture("photo.jpg"), {side, side}),
+        {20, rowSize.height / 2}, Anchor::Left, {.tag = kPictureTag});
     if (!row.picture) fetchPicture(index);
 
     const Vec2 start{10 + rowSize.height, rowSize.height / 2};
     const float room = rowSize.width - start.x;
-    put(cell, label(formatted("昵称:%s", row.nickname), 20)->fitWidth(room), start, Anchor::BottomLeft, {.tag = kNameTag});
-    put(cell, label(formatted("金币:%lld", row.coins), 20, kCoinsColor)->fitWidth(room), start, Anchor::TopLeft,
-        {.tag = kCoinsTag});
+    put(cell, label(formatted("昵称:%s", row.nickname), 20)->fitWidth(room), start, Anchor::BottomLeft,
+        {.tag = kNameTag});
+    put(cell, label(formatted("金币:%lld", row.coins), 20, kCoinsColor)->fitWidth(room), start,
+        Anchor::TopLeft, {.tag = kCoinsTag});
     return cell;
 }
 
@@ -115,7 +122,8 @@ void playerlist::fetchPicture(size_t index) {
     const HplayerInfo& row = rows()[index];
     const auto profile = json::parseObject(row.profileJson);
     const std::string tag = pictureTag(index, row);
-    if (profile && downloads_.insert(tag).second) httpReq::getInstance()->loadImg(json::getString(*profile, "picUrl"), tag);
+    if (profile && downloads_.insert(tag).second)
+        httpReq::getInstance()->loadImg(json::getString(*profile, "picUrl"), tag);
 }
 
 void playerlist::httpReqImg(const httpRspImg& picture) {
@@ -129,7 +137,8 @@ void playerlist::httpReqImg(const httpRspImg& picture) {
 void playerlist::tableCellTouched(TableView*, size_t index) {
     const Node* cell = table_->cell(index);
     if (!cell || index >= rows().size()) return;
-    HuserInfoManage::showInfo(rows()[index], cell->screenBounds().at(Anchor::TopLeft), HuserInfoManage::kTopRight);
+    HuserInfoManage::showInfo(rows()[index], cell->screenBounds().at(Anchor::TopLeft),
+                              HuserInfoManage::kTopRight);
 }
 
 }  // namespace niu

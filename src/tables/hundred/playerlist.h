@@ -10,8 +10,8 @@
 
 namespace niu {
 
-/// The side panel that lists the standing players of the hundred-player table, a page at a time, or its banker
-/// queue with the button to join or leave it. The lists are the table's.
+/// The side panel that lists the standing players of the hundred-player table, a page at a time, or its
+/// banker queue with the button to join or leave it. The lists are the table's.
 class playerlist : public SidePanel, public SingleInstance<playerlist>, private TableSource {
 public:
     enum Mode { kStanding = 1, kQueueToApply = 2, kQueueToCancel = 3 };

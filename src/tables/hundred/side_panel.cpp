@@ -11,7 +11,8 @@ SidePanel::SidePanel(Picture panel, Picture title) {
     const Vec2 rest = screenAt(Anchor::Right) - Vec2{panel.width(), 0};
     touchRect = {rest - Vec2{0, panel.height() / 2}, panel.size()};
     sidePanel = put(this, sprite(std::move(panel)), screenAt(Anchor::Right), Anchor::Left);
-    put(sidePanel.get(), sprite(std::move(title)), {4, sidePanel->height() - 30}, Anchor::TopRight, {.z = -1});
+    put(sidePanel.get(), sprite(std::move(title)), {4, sidePanel->height() - 30}, Anchor::TopRight,
+        {.z = -1});
     sidePanel->run(act::moveTo(kSlideSeconds, rest));
 }
 
@@ -22,8 +23,8 @@ void SidePanel::touchBegan(const Touch& touch) {
 void SidePanel::hideit() {
     if (std::exchange(hiding_, true)) return;
     sidePanel->stopAllActions();
-    sidePanel->run(
-        act::sequence({act::moveTo(kSlideSeconds, screenAt(Anchor::Right)), act::call([this] { removeFromParent(); })}));
+    sidePanel->run(act::sequence(
+        {act::moveTo(kSlideSeconds, screenAt(Anchor::Right)), act::call([this] { removeFromParent(); })}));
 }
 
 }  // namespace niu

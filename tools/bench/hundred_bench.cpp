@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include "app/screen_setup.h"
+#include "engine/render/draw_list.h"
+#include "engine/storage/assets.h"
+#include "net/socket_manager.h"
+#include "tables/hundred/hundred_scene.h"
+
+namespace niu {
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+constexpr int kChipsOnTable = 2000;
+
+void run(float seconds) {
+    for (; seconds > 0; seconds -= kFrame) director().tick(kFrame);
+}
+
+/// A frame of the hundred-player table before rasterising, at its fullest: 2,000 chips, all hands open, a
+/// plate on every area and the result panel.
+void hundredTable(benchmark::State& state) {
+    useInstalledAssets();
+    director().setView({"bench", {1280, 720}});
+    setUpScreen();
+    const auto joined = makeRef<loginGameMsg>();
+    joined->banker.uid = 1;
+    director().replaceScene(roomHScene::createScene(*joined));
+    run(1);
+
+    const auto bets = makeRef<hPlayerBetInfo>();
+    for (int i = 0; i < kChipsOnTable; ++i) {
+        bets->bets.push_back({.area = static_cast<uint8_t>(1 + i % kHundredAreas),
+                              .amount = static_cast<int>(kChipValues[i % kChipCount])});
+    }
+    post(kSocketMessage, *bets);
+    const auto result = makeRef<hGameOver>();
+    result->hands.fill({{0x01, 0x1A, 0x2B, 0x3C, 0x09}, CardTypeBullBull, 3, 3000});
+    post(kSocketMessage, *result);
+    run(16);
+
+    DrawList list;
+    for (auto _ : state) {
+        director().tick(kFrame);
+        director().draw(list);
+    }
+    state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
+    state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+    director().shutDown();
+}
+BENCHMARK(hundredTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace niu

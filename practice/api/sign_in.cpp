@@ -83,7 +83,6 @@ void addHouseKeys(World& world, Json::Value& reply) {
     reply["bankruptcy"] = kBankruptcyLine;
     reply["bingReward"] = kBindingReward;
     reply["rollString"] = reply["roll1String"] = kCouponNote;
-    reply["todayReward"] = reply["tomorrowReward"] = reply["loginRewardFlag"] = 0;
     reply["evaluateUrl"] = world.web.url("/pages/evaluate.php");
     reply["activityCenter"] = world.web.url("/pages/activity.php?id=1");
     reply["activityDesc"] = "练习场天天开放，六款游戏免费畅玩！";

@@ -19,6 +19,7 @@ struct Account {
     std::string username;
     std::string phone;
     std::string passwordHash;
+    std::string recoveryHash;  ///< Of a password that was sent by SMS and has not been used yet.
     int binding = 0;
     int banDays = 0;
 
@@ -37,6 +38,7 @@ struct Account {
 
     // Days are those of `Clock::today`.
     int signInDay = 0;
+    int64_t openingWealth = 0;  ///< Coins in hand and in the safe at the first sign-in of that day.
     int loginRewardDay = 0;
     int loginStreak = 0;
     int reliefDay = 0;

@@ -26,13 +26,13 @@ public:
 
     /// As if that tab had been tapped.
     void choose(Side side);
+    /// The same without calling the listener.
+    void showChosen(Side side);
     /// Takes the right tab away and centres the left one.
     void showLeftOnly();
     Label* title(Side side) const { return titles_[side]; }
 
 private:
-    void showChosen(Side side);
-
     std::array<Ref<Button>, 2> tabs_;
     std::array<Ref<Label>, 2> titles_;
     Listener listener_;

@@ -1,5 +1,10 @@
+#include "practice/accounts/accounts.h"
+#include "practice/api/daily.h"
+#include "practice/api/help_desk.h"
 #include "practice/api/pages.h"
+#include "practice/api/profile.h"
 #include "practice/api/promotions.h"
+#include "practice/api/ranks.h"
 #include "practice/api/sign_in.h"
 #include "practice/api/wallet.h"
 #include "practice/core/verbs.h"
@@ -11,6 +16,7 @@
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
 #include "practice/shop/safe.h"
+#include "practice/hall/horn.h"
 #include "practice/world.h"
 
 namespace practice {
@@ -19,6 +25,12 @@ void installModules(World& world) {
     installVerbs(world);
     installPages(world);
     installSignIn(world);
+    world.install<Accounts>();
+    installProfile(world);
+    installDaily(world);
+    installRanks(world);
+    world.install<HelpDesk>();
+    world.install<Horn>();
     installWallet(world);
     world.install<PayCentre>();
     installExchange(world);

@@ -18,6 +18,8 @@
 #include "minigames/fun_socket_manager.h"
 #include "net/message_factory.h"
 #include "net/socket_manager.h"
+#include "panels/myinfoview.h"
+#include "panels/speaker_view.h"
 #include "practice/server.h"
 #include "services/audio_manage.h"
 #include "services/http_req.h"
@@ -65,6 +67,7 @@ void connectServices() {
 void connectScreens() {
     navigation().lobbyScene = lobbyScene::createScene;
     navigation().signInScene = loginScene::scene;
+    navigation().showHornHistory = [] { speakerView::show(true); };
 }
 
 /// "Pays" for an order by showing its ticket to the practice server.
@@ -85,7 +88,10 @@ void connectShop() {
 void connectHost() {
     host::callbacks().loginQQRet = onQQAnswer;
     host::callbacks().transferPic = [](const std::string& fileBytes) {
-        if (ImagePtr picked = Image::decode(fileBytes)) me().saveImg(std::move(picked));
+        ImagePtr picked = Image::decode(fileBytes);
+        if (!picked) return;
+        me().saveImg(std::move(picked));
+        if (myinfoview* profile = myinfoview::getInstance()) profile->updatepic();
     };
 }
 

@@ -30,8 +30,11 @@ bool isPhoneNumber(std::string_view text) {
 
 // The sign-in form has one box for both, so no name may look like a phone number.
 bool isUsername(std::string_view text) {
-    const auto allowed = [](char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    return text.size() >= 3 && text.size() <= 18 && std::all_of(text.begin(), text.end(), allowed) && !isPhoneNumber(text);
+    const auto allowed = [](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    return text.size() >= 3 && text.size() <= 18 && std::all_of(text.begin(), text.end(), allowed) &&
+           !isPhoneNumber(text);
 }
 
 bool isPassword(std::string_view text) {
@@ -68,7 +71,8 @@ Accounts::Accounts(World& world)
     world.api.add("Register.resetPassword", std::bind_front(&Accounts::changePassword, this));
     world.control.add("sms PHONE", [this](const Arguments& arguments) -> ControlResult {
         const std::string secret = outbox_.lastSecret(arguments.words[0]);
-        return secret.empty() ? ControlResult::error("nothing was sent there") : ControlResult{.text = secret};
+        return secret.empty() ? ControlResult::error("nothing was sent there")
+                              : ControlResult{.text = secret};
     });
 }
 
@@ -111,7 +115,8 @@ ApiReply Accounts::sendCode(const ApiCall& call) {
     if (world_.ledger.findByPhone(phone)) return result(kPhoneInUse);
 
     const Code code{phone, sixSecretDigits(), world_.clock.now() + kCodeSeconds, kTriesPerCode};
-    if (!codesSent_.take(phone) || !outbox_.send(phone, "您的验证码（10分钟内有效）：", code.digits)) return result(kNotSent);
+    if (!codesSent_.take(phone) || !outbox_.send(phone, "您的验证码（10分钟内有效）：", code.digits))
+        return result(kNotSent);
     codes_[call.account.uid] = code;
     return result(kDone);
 }
@@ -120,7 +125,8 @@ bool Accounts::redeemCode(const ApiCall& call) {
     const auto sent = codes_.find(call.account.uid);
     if (sent == codes_.end()) return false;
     Code& code = sent->second;
-    const bool right = world_.clock.now() < code.expires && code.phone == json::getString(call.param, "phoneno") &&
+    const bool right = world_.clock.now() < code.expires &&
+                       code.phone == json::getString(call.param, "phoneno") &&
                        sameSecret(code.digits, json::getString(call.param, "idcode"));
     if (right || --code.triesLeft == 0) codes_.erase(sent);
     return right;
@@ -139,7 +145,8 @@ ApiReply Accounts::bindGuest(const ApiCall& call) {
     if (!call.account.passwordHash.empty()) return result(kBoundAlready);
     if (name.empty() || !isPassword(password)) return result(kEmpty);
     if (byName && !isUsername(name)) return result(kBadName);
-    if (byName ? world_.ledger.findByUsername(name) : world_.ledger.findByPhone(name)) return result(kTaken, {{"type", type}});
+    if (byName ? world_.ledger.findByUsername(name) : world_.ledger.findByPhone(name))
+        return result(kTaken, {{"type", type}});
     if (!byName && !redeemCode(call)) return result(kWrongCode);
 
     const auto bound = world_.ledger.update(call.account.uid, [&](Account& account) {
@@ -150,7 +157,11 @@ ApiReply Accounts::bindGuest(const ApiCall& call) {
         account.coins = engine::saturatingAdd(account.coins, kBindingReward);
     });
     if (!bound) return result(kFailed);
-    return result(kDone, {{"type", type}, {nameKey, name}, {"password", password}, {"money", bound->coins}, {"rewardMoney", kBindingReward}});
+    return result(kDone, {{"type", type},
+                          {nameKey, name},
+                          {"password", password},
+                          {"money", bound->coins},
+                          {"rewardMoney", kBindingReward}});
 }
 
 ApiReply Accounts::bindPhone(const ApiCall& call) {
@@ -174,7 +185,8 @@ ApiReply Accounts::changePassword(const ApiCall& call) {
     const std::string password = json::getString(call.param, "newpassword");
     if (!opens(call.account, json::getString(call.param, "oldpassword"))) return result(kWrongOldPassword);
     if (!isPassword(password)) return result(kFailed);
-    const auto changed = world_.ledger.update(call.account.uid, [&](Account& account) { setPassword(account, password); });
+    const auto changed =
+        world_.ledger.update(call.account.uid, [&](Account& account) { setPassword(account, password); });
     return result(changed ? kDone : kFailed);
 }
 
@@ -189,7 +201,8 @@ ApiReply Accounts::recoverPassword(const ApiCall& call) {
     if (!recoveries_.take(phone)) return result(kTooManyToday);
 
     const std::string password = engine::randomHex(5);
-    const auto stored = world_.ledger.update(owner->uid, [&](Account& account) { account.recoveryHash = hashPassword(password); });
+    const auto stored = world_.ledger.update(
+        owner->uid, [&](Account& account) { account.recoveryHash = hashPassword(password); });
     return result(stored && outbox_.send(phone, "您的新密码（登录后生效）：", password) ? kDone : kFailed);
 }
 

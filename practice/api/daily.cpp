@@ -54,7 +54,8 @@ ApiReply listNotices() {
         notices.append(json::object({{"title", title}, {"content", content}}));
     };
     add("【欢迎来到练习场】", "这里的金币都是练习币，没有任何实际价值，请放心畅玩。");
-    add("【连续登录有奖】", fmt::format("首日领{}金币，天天递增，第{}天起每天可领{}金币。", kLoginRewards.front(), kLoginRewards.size(), kLoginRewards.back()));
+    add("【连续登录有奖】", fmt::format("首日领{}金币，天天递增，第{}天起每天可领{}金币。",
+                                        kLoginRewards.front(), kLoginRewards.size(), kLoginRewards.back()));
     add("【绑定账号送金币】", fmt::format("游客在设置里绑定账号或手机，即可获得{}金币。", kBindingReward));
     add("【关于短信】", "练习场不发送短信。验证码和找回的密码写在练习场数据目录的 sms.txt 里。");
     return result(1, {{"msg", notices}});

@@ -16,7 +16,9 @@ constexpr char kAnswer[] = "您的反馈已收到，谢谢！练习场由电脑�
 }  // namespace
 
 HelpDesk::HelpDesk(World& world) : world_(world), database_(world.ledger.database()) {
-    database_.run("CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, uid INTEGER, question TEXT, answer TEXT)");
+    database_.run(
+        "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, uid INTEGER, question TEXT, answer "
+        "TEXT)");
     world.api.add("Feedback.set", std::bind_front(&HelpDesk::receive, this));
     world.api.add("Feedback.getHistory", std::bind_front(&HelpDesk::history, this));
     if (database_.query("SELECT 1 FROM feedback WHERE answer IS NULL").next()) answerSoon();
@@ -25,7 +27,8 @@ HelpDesk::HelpDesk(World& world) : world_(world), database_(world.ledger.databas
 ApiReply HelpDesk::receive(const ApiCall& call) {
     const std::string question = engine::validUtf8(json::getString(call.param, "content"), kLongestQuestion);
     if (question.find_first_not_of(' ') == std::string::npos) return result(0);
-    if (!database_.run("INSERT INTO feedback (uid, question) VALUES (?, ?)", call.account.uid, question)) return result(0);
+    if (!database_.run("INSERT INTO feedback (uid, question) VALUES (?, ?)", call.account.uid, question))
+        return result(0);
     answerSoon();
     return result(1);
 }
@@ -33,7 +36,8 @@ ApiReply HelpDesk::receive(const ApiCall& call) {
 ApiReply HelpDesk::history(const ApiCall& call) {
     Json::Value exchanges(Json::arrayValue);
     auto row = database_.query(
-        "SELECT question, coalesce(answer, '') FROM (SELECT * FROM feedback WHERE uid = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
+        "SELECT question, coalesce(answer, '') FROM (SELECT * FROM feedback WHERE uid = ? ORDER BY id DESC "
+        "LIMIT ?) ORDER BY id",
         call.account.uid, kHistoryLength);
     while (row.next()) exchanges.append(json::object({{"feedback", row.text(0)}, {"reply", row.text(1)}}));
     world_.ledger.setNumber(call.account.uid, "feedbackWaiting", 0);

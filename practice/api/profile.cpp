@@ -16,7 +16,8 @@ constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
 
 bool isNickname(const std::string& text) {
     const auto isControl = [](unsigned char c) { return c < ' '; };
-    return text.find_first_not_of(' ') != std::string::npos && text == engine::validUtf8(text, kLongestNickname) &&
+    return text.find_first_not_of(' ') != std::string::npos &&
+           text == engine::validUtf8(text, kLongestNickname) &&
            std::none_of(text.begin(), text.end(), isControl);
 }
 
@@ -40,7 +41,8 @@ ApiReply uploadIcon(World& world, const ApiCall& call) {
     Database& database = world.ledger.database();
     Transaction transaction(database);
     const bool saved = database.run("REPLACE INTO faces VALUES (?, ?, ?)", uid, path, call.upload) &&
-                       world.ledger.update(uid, [&](Account& account) { account.picture = path; }) && transaction.commit();
+                       world.ledger.update(uid, [&](Account& account) { account.picture = path; }) &&
+                       transaction.commit();
     return saved ? result(kSaved, {{"icon", world.web.url(path)}}) : result(kNotSaved);
 }
 
@@ -52,7 +54,8 @@ WebReply serveFace(World& world, const WebRequest& request) {
 }  // namespace
 
 void installProfile(World& world) {
-    world.ledger.database().run("CREATE TABLE IF NOT EXISTS faces (uid INTEGER PRIMARY KEY, path TEXT UNIQUE, jpeg BLOB)");
+    world.ledger.database().run(
+        "CREATE TABLE IF NOT EXISTS faces (uid INTEGER PRIMARY KEY, path TEXT UNIQUE, jpeg BLOB)");
     world.api.add("Clientbase.updateUser", std::bind_front(updateUser, std::ref(world)));
     world.api.add("Clientbase.uploadIcon", std::bind_front(uploadIcon, std::ref(world)));
     world.web.add("/faces/", std::bind_front(serveFace, std::ref(world)));

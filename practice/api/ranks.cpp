@@ -46,7 +46,8 @@ std::vector<Contender> regulars(const World& world, ListType type) {
 std::vector<Contender> standings(World& world, ListType type) {
     std::vector<Contender> all = regulars(world, type);
     for (auto row = world.ledger.database().query("SELECT uid FROM accounts ORDER BY uid"); row.next();)
-        if (const auto account = world.ledger.find(row.integer(0))) all.push_back(contenderOf(world, *account, type));
+        if (const auto account = world.ledger.find(row.integer(0)))
+            all.push_back(contenderOf(world, *account, type));
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
     return all;
 }
@@ -54,14 +55,17 @@ std::vector<Contender> standings(World& world, ListType type) {
 Json::Value entryAt(const std::vector<Contender>& all, size_t index) {
     const Contender& one = all[index];
     const auto ahead = [&](int64_t Contender::*score) {
-        return std::count_if(all.begin(), all.end(), [&](const Contender& other) { return other.*score > one.*score; });
+        return std::count_if(all.begin(), all.end(),
+                             [&](const Contender& other) { return other.*score > one.*score; });
     };
     const auto climbed = ahead(&Contender::earlierScore) - ahead(&Contender::score);
     return json::object({{"mid", one.player.uid},
                          {"mnick", one.player.nickname},
                          {"icon", one.player.picUrl},
                          {"rank", static_cast<int>(index + 1)},
-                         {"trend", climbed == 0 ? kLevel : climbed > 0 ? kRising : kFalling},
+                         {"trend", climbed == 0  ? kLevel
+                                   : climbed > 0 ? kRising
+                                                 : kFalling},
                          {"score", one.score}});
 }
 
@@ -82,7 +86,8 @@ ApiReply getRank(World& world, const ApiCall& call) {
 void installRanks(World& world) {
     world.api.add("Clientbase.getRank", std::bind_front(getRank, std::ref(world)));
     world.signInHooks.push_back([&world](const Account& account, Json::Value& reply) {
-        if (json::getInt(reply, "todayFirst") == 1) world.ledger.setNumber(account.uid, "openingWealth", wealthOf(account));
+        if (json::getInt(reply, "todayFirst") == 1)
+            world.ledger.setNumber(account.uid, "openingWealth", wealthOf(account));
     });
 }
 

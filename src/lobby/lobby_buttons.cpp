@@ -3,6 +3,11 @@
 #include "lobby/lobby_scene.h"
 #include "lobby/more_game_view.h"
 #include "net/udp_message.h"
+#include "panels/myinfoview.h"
+#include "panels/notice.h"
+#include "panels/setting_view.h"
+#include "panels/speaker_view.h"
+#include "panels/toplist.h"
 #include "services/audio_manage.h"
 #include "shop/exchange_scene.h"
 #include "shop/first_pay.h"
@@ -17,22 +22,27 @@ using namespace lobbyTag;
 namespace {
 
 void openSettings() {
+    settingView::show();
     UdpMessage::sendAction("setting");
 }
 
 void openNotice() {
+    notice::show();
     UdpMessage::sendAction("notice");
 }
 
 void openRanks() {
+    toplist::show();
     UdpMessage::sendAction("top");
 }
 
 void openProfile() {
+    myinfoview::show();
     UdpMessage::sendAction("myinfo");
 }
 
 void openHorn() {
+    speakerView::show(false);
     UdpMessage::sendAction("speaker");
 }
 

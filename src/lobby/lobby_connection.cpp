@@ -3,6 +3,7 @@
 #include "net/message_factory.h"
 #include "net/messages/lobby_messages.h"
 #include "net/messages/table_messages.h"
+#include "panels/speaker_view.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/speaker.h"
@@ -77,6 +78,7 @@ void lobbyScene::onSpeakerSent(const sendSpeakerMsg& reply) {
     if (me().horn > 0) --me().horn;
     toast(reply.queuePosition != 0 ? formatted("前面有%d人等待发送，稍后发出", reply.queuePosition)
                                    : "发送成功，稍后发出");
+    speakerView::close();
 }
 
 void lobbyScene::onNews(const hasNewsMsg& push) {

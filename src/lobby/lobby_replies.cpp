@@ -1,6 +1,8 @@
 #include "app/local_info.h"
 #include "app/myinfo.h"
 #include "lobby/lobby_scene.h"
+#include "panels/myinfoview.h"
+#include "panels/notice.h"
 #include "ui/alert_view.h"
 #include "ui/toast.h"
 
@@ -38,6 +40,8 @@ void lobbyScene::buyVIP() {
 }
 
 void lobbyScene::onVipReply(const httpRspMsg& reply) {
+    // The profile handles the whole reply itself, and the daily panel has its own dialog.
+    if (myinfoview::getInstance() || (reply.result() == kTooFewCoins && notice::getInstance())) return;
     switch (reply.result()) {
         case kDone:
             me().vip = 1;

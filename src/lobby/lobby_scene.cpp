@@ -4,6 +4,7 @@
 #include "app/myinfo.h"
 #include "net/message_factory.h"
 #include "net/messages/lobby_messages.h"
+#include "panels/notice.h"
 #include "ui/alert_view.h"
 
 namespace niu {
@@ -44,6 +45,7 @@ void lobbyScene::onEnterTransitionDidFinish() {
 }
 
 void lobbyScene::greetAfterSignIn() {
+    if (me().loginRewardFlag == 1) notice::show();
     checkVersion();
 }
 

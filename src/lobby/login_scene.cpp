@@ -5,6 +5,7 @@
 #include "app/public_data.h"
 #include "lobby/sign_in_reply.h"
 #include "net/udp_message.h"
+#include "panels/lo_re_view.h"
 #include "services/device_params.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
@@ -19,10 +20,12 @@ enum ButtonTag { kAccountTag = 1, kRegisterTag = 2, kGuestTag = 3 };
 constexpr char kIssuedAccount[] = "Register.issuedAccount";
 
 void openAccountForm() {
+    loReView::show(loReView::kSignIn);
     UdpMessage::sendAction("login_vostrel");
 }
 
 void openRegistrationForm() {
+    loReView::show(loReView::kRegister);
     UdpMessage::sendAction("login_register");
 }
 

@@ -111,7 +111,8 @@ LinearBox* bindPhone::newPage(float topInset) {
 void bindPhone::showBindNormal() {
     const Margin gap{.bottom = 36};
     LinearBox* page = newPage(40);
-    page->append(rewardText("您使用的是游客账号，存在丢失风险，请绑定一个账号，成功后将获得%d金币的奖励"), gap);
+    page->append(rewardText("您使用的是游客账号，存在丢失风险，请绑定一个账号，成功后将获得%d金币的奖励"),
+                 gap);
     account_ = page->append(editBox(kWell, kAccountRuleHint, kLongestAccount), gap);
     password_ = page->append(editBox(kWell, "请输入密码", kLongestPassword)->masked(), gap);
     page->append(submitButton([this] { submitName(); }));
@@ -122,9 +123,12 @@ void bindPhone::showBindPhone() {
     const Margin gap{.bottom = guestForm ? 18.0f : 36.0f};
     LinearBox* page = newPage(guestForm ? 30 : 100);
     if (me().sid == kLoginGuest)
-        page->append(rewardText("绑定手机号后可以通过短信找回账号密码，账号更安全，绑定后将获得%d金币的奖励"), gap);
-    phone_ = page->append(editBox(kWell, textDictionary["phonenum"], kLongestNumber), gap)->mode(EditBox::Mode::PhoneNumber);
-    if (guestForm) password_ = page->append(editBox(kWell, textDictionary["password"], kLongestPassword)->masked(), gap);
+        page->append(rewardText("绑定手机号后可以通过短信找回账号密码，账号更安全，绑定后将获得%d金币的奖励"),
+                     gap);
+    phone_ = page->append(editBox(kWell, textDictionary["phonenum"], kLongestNumber), gap)
+                 ->mode(EditBox::Mode::PhoneNumber);
+    if (guestForm)
+        password_ = page->append(editBox(kWell, textDictionary["password"], kLongestPassword)->masked(), gap);
     page->append(codeRow(), gap);
     page->append(submitButton([this] { submitPhone(); }));
 }
@@ -133,13 +137,15 @@ Node* bindPhone::codeRow() {
     Box* line = box(Picture(kWell).size());
     code_ = place(line, editBox("nk5_n.png", textDictionary["vcode"], kLongestNumber), Anchor::Left);
     code_->mode(EditBox::Mode::Numeric);
-    place(line, button("an4_n.png", "an4_s.png")->caption("wen16_n.png")->onTap([this] { requestCode(); }), Anchor::Right);
+    place(line, button("an4_n.png", "an4_s.png")->caption("wen16_n.png")->onTap([this] { requestCode(); }),
+          Anchor::Right);
     return line;
 }
 
 void bindPhone::requestCode() {
     if (phone_->text().size() < kShortestPhone) return;
-    callApi(kGetCode, json::object({{"type", mode_}, {"sitemid", me().sitemid}, {"phoneno", phone_->text()}}));
+    callApi(kGetCode,
+            json::object({{"type", mode_}, {"sitemid", me().sitemid}, {"phoneno", phone_->text()}}));
 }
 
 void bindPhone::submitName() {
@@ -151,7 +157,8 @@ void bindPhone::submitName() {
 void bindPhone::submitPhone() {
     const std::string phone = phone_->text(), code = code_->text();
     if (mode_ == kMember)
-        return callApi(kBindMember, json::object({{"phoneno", phone}, {"idcode", code}, {"sitemid", me().sitemid}}));
+        return callApi(kBindMember,
+                       json::object({{"phoneno", phone}, {"idcode", code}, {"sitemid", me().sitemid}}));
     if (phone.empty() || code.empty() || password_->text().empty()) return toast(kIncomplete);
     bindGuest({.type = kByPhone, .password = password_->text(), .phone = phone, .code = code});
 }

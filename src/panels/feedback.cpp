@@ -29,8 +29,10 @@ feedback::feedback() {
     log_ = addScrollLog(well, {.question = kLogGreen, .keep = ScrollLog::Keep::Newest});
 
     Box* inputRow = place(body, box({well->width(), Picture("nk3_n.png").height()}), Anchor::Bottom, {0, 18});
-    question_ = place(inputRow, editBox("nk3_n.png", textDictionary["inputTips"], kLongestQuestion), Anchor::Left);
-    place(inputRow, button("an8_n.png", "an8_s.png")->caption("wen20_n.png")->onTap([this] { send(); }), Anchor::Right);
+    question_ =
+        place(inputRow, editBox("nk3_n.png", textDictionary["inputTips"], kLongestQuestion), Anchor::Left);
+    place(inputRow, button("an8_n.png", "an8_s.png")->caption("wen20_n.png")->onTap([this] { send(); }),
+          Anchor::Right);
 }
 
 void feedback::send() {

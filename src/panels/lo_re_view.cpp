@@ -2,9 +2,9 @@
 
 #include "app/myinfo.h"
 #include "app/public_data.h"
-#include "panels/inputphone.h"
 #include "panels/panel_kit.h"
 #include "services/device_params.h"
+#include "shop/input_phone.h"
 #include "ui/loading.h"
 #include "ui/toast.h"
 
@@ -33,7 +33,9 @@ const char* refusalText(int result) {
 
 EditBox* amberBox(std::string_view placeholder, size_t maxLength, float fontSize) {
     const Picture well = "dlu9_n.png";
-    return make<EditBox>(well, well.size(), fontSize, kAmber)->placeholder(placeholder, kHintColor)->maxLength(maxLength);
+    return make<EditBox>(well, well.size(), fontSize, kAmber)
+        ->placeholder(placeholder, kHintColor)
+        ->maxLength(maxLength);
 }
 
 }  // namespace
@@ -53,11 +55,13 @@ loReView::loReView(Mode mode) : mode_(mode) {
 
     LinearBox* form = place(panel, column(panel->size() - Size{0, 72}), Anchor::Bottom);
     account_ = form->append(amberBox(signingIn ? "请输入账号" : kAccountRuleHint, kLongestAccount, 28));
-    password_ = form->append(amberBox("请输入密码", kLongestPassword, 32)->masked(), {.top = 16, .bottom = 24});
+    password_ =
+        form->append(amberBox("请输入密码", kLongestPassword, 32)->masked(), {.top = 16, .bottom = 24});
     Button* confirm = signingIn ? button("dlu10_n.png", "dlu10_s.png") : button("dlu11_n.png", "dlu11_s.png");
     form->append(confirm->onTap([this] { submit(); }));
     if (signingIn)
-        place(password_, button("dlu97_n.png")->onTap([] { inputphone::show(-1); }), Anchor::Right, {-8, 0});
+        place(password_, button("dlu97_n.png")->onTap([] { inputphone::show(inputphone::kRecoverPassword); }),
+              Anchor::Right, {-8, 0});
     prefill();
 }
 

@@ -25,7 +25,8 @@ constexpr Margin kRowGap{.bottom = 8};
 Label* inscribe(Node* plate, Picture icon, const std::string& text) {
     const float left = icon ? 56 : 18;
     if (icon) place(plate, sprite(std::move(icon)), Anchor::Left, {10, 0});
-    return place(plate, label(text, 28, kAmber)->fitWidth(plate->width() - left - 14), Anchor::Left, {left, 0});
+    return place(plate, label(text, 28, kAmber)->fitWidth(plate->width() - left - 14), Anchor::Left,
+                 {left, 0});
 }
 
 Node* plateWith(Picture icon, const std::string& text) {
@@ -67,7 +68,8 @@ myinfoview::myinfoview() : chosenSex_(me().sex) {
     rows->append(sexRow(), kRowGap);
     addProperty(rows);
     addHeader(rows, "战绩");
-    rows->append(pairOf(plateWith({}, formatted("总局数:%d", me().games)), plateWith({}, formatted("胜局数:%d", me().wins))));
+    rows->append(pairOf(plateWith({}, formatted("总局数:%d", me().games)),
+                        plateWith({}, formatted("胜局数:%d", me().wins))));
     updateInfo();
 
     // A QQ player's name, sex and picture belong to that account.
@@ -136,7 +138,8 @@ void myinfoview::showManOrWoman(bool man) {
 void myinfoview::showVip() {
     if (me().vip != 1) return;
     head_->removeChild(kVipBadgeTag);
-    put(head_, sprite("room302_n.png"), {-8, head_->height() + 4}, Anchor::TopLeft, {.z = 2, .tag = kVipBadgeTag});
+    put(head_, sprite("room302_n.png"), {-8, head_->height() + 4}, Anchor::TopLeft,
+        {.z = 2, .tag = kVipBadgeTag});
 }
 
 void myinfoview::updateInfo() {

@@ -7,7 +7,8 @@
 
 namespace niu {
 
-/// The player's own profile: picture, nickname and sex, which closing the popup saves, then property and record.
+/// The player's own profile: picture, nickname and sex, which closing the popup saves, then property and
+/// record.
 class myinfoview : public baseView, public SingleInstance<myinfoview> {
 public:
     static void show() { open(); }

@@ -72,13 +72,16 @@ notice::notice() {
 }
 
 void notice::addTiles() {
-    vipButton_ = button("ggao2_n.png", "ggao2_s.png", "ggao23_n.png")->onTap(withClick([this] { offerVip(this); }));
+    vipButton_ =
+        button("ggao2_n.png", "ggao2_s.png", "ggao23_n.png")->onTap(withClick([this] { offerVip(this); }));
     vipButton_->setActive(me().vip != 1);
     addTile(tasksPage_, Anchor::Left, "cwvip.png", vipButton_, "私人场+仓库功能");
 
-    rewardButton_ = button("ggao3_n.png", "ggao3_s.png", "ggao24_n.png")->onTap(withClick([] { callApi(kLoginReward); }));
+    rewardButton_ =
+        button("ggao3_n.png", "ggao3_s.png", "ggao24_n.png")->onTap(withClick([] { callApi(kLoginReward); }));
     rewardButton_->setActive(me().loginRewardFlag != 0);
-    Sprite* reward = addTile(tasksPage_, Anchor::Centre, "jrlq.png", rewardButton_, formatted("明日领取%d", me().tomorrowReward));
+    Sprite* reward = addTile(tasksPage_, Anchor::Centre, "jrlq.png", rewardButton_,
+                             formatted("明日领取%d", me().tomorrowReward));
     place(reward, tileText(formatted("今日领取%d", me().todayReward)), Anchor::Bottom, {0, 120});
 
     Button* play = button("ggao5_n.png", "ggao5_s.png")->onTap(withClick(quickMatch));
@@ -96,7 +99,8 @@ void notice::addActivityStrip(Sprite* panel) {
     Label* description = label(me().activityDesc, 24, kAmber);
     description->area({strip->width() / 2, strip->height()}, Align::Start, Align::Centre);
     place(strip, description, Anchor::Left, {40 + stock.width() + 16, 0});
-    place(strip, button("ggao4_n.png", "ggao4_s.png")->onTap(withClick(openActivity)), Anchor::Right, {-40, 0});
+    place(strip, button("ggao4_n.png", "ggao4_s.png")->onTap(withClick(openActivity)), Anchor::Right,
+          {-40, 0});
     httpReq::getInstance()->loadImg(me().activityIcon, kActivityPictureTag);
 }
 
@@ -143,7 +147,8 @@ void notice::rewardAnswered(const httpRspMsg& reply) {
 }
 
 void notice::vipAnswered(const httpRspMsg& reply) {
-    if (reply.result() == kVipTooDear) return question(pushShop)->show("您的金币不足，无法购买vip，是否购买金币？");
+    if (reply.result() == kVipTooDear)
+        return question(pushShop)->show("您的金币不足，无法购买vip，是否购买金币？");
     if (reply.result() != kVipBought) return toast(kVipFailedText);
     adoptVip(reply);
     toast("购买vip成功，开启私人场和仓库功能");

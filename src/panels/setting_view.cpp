@@ -7,10 +7,10 @@
 #include "panels/bind_phone.h"
 #include "panels/feedback.h"
 #include "panels/help.h"
-#include "panels/modify_account_psw.h"
 #include "panels/panel_kit.h"
 #include "panels/volume_sliders.h"
 #include "services/audio_manage.h"
+#include "shop/modify_account_psw.h"
 #include "ui/navigation.h"
 
 namespace niu {
@@ -111,14 +111,17 @@ void settingView::addAccountRows(ListView* list) {
 
     const bool guest = me().sid == kLoginGuest;
     const bool rewarded = guest && globals().cardOpen == 1;
-    Label* binding = withRedDot(rewarded ? rowText("账号绑定(有奖领)", kCream) : rowText("绑定手机"), rewarded);
+    Label* binding =
+        withRedDot(rewarded ? rowText("账号绑定(有奖领)", kCream) : rowText("绑定手机"), rewarded);
     const auto mode = guest ? bindPhone::kGuest : bindPhone::kMember;
     list->append(linkRow(binding, handOver("setting_bindphone", [mode] { bindPhone::show(mode); })));
 
-    list->append(linkRow(rowText(textDictionary["accountpsd"]),
-                         handOver("setting_modify_psw", [] { modifyAccountPsw::show(1); })));
-    list->append(linkRow(rowText(textDictionary["warehousepsd"]),
-                         handOver("setting_modify_whpsw", [] { modifyAccountPsw::show(2); })));
+    list->append(linkRow(rowText(textDictionary["accountpsd"]), handOver("setting_modify_psw", [] {
+                             modifyAccountPsw::show(modifyAccountPsw::kLoginPassword);
+                         })));
+    list->append(linkRow(rowText(textDictionary["warehousepsd"]), handOver("setting_modify_whpsw", [] {
+                             modifyAccountPsw::show(modifyAccountPsw::kSafePassword);
+                         })));
 }
 
 void settingView::onExit() {

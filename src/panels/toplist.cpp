@@ -48,7 +48,8 @@ void addPlayer(Node* line, const userdata& player, float fontSize, Label* score)
     place(head, sprite("lobbybox.png", {side + 4, side + 4}));
 
     const Vec2 texts{kHeadLeft + line->height(), middle};
-    put(line, label("昵称:" + player.nickname, fontSize, kRankTextColor)->fitWidth(kTextWidth), texts, Anchor::BottomLeft);
+    put(line, label("昵称:" + player.nickname, fontSize, kRankTextColor)->fitWidth(kTextWidth), texts,
+        Anchor::BottomLeft);
     put(line, score->fitWidth(kTextWidth), texts, Anchor::TopLeft);
 }
 
@@ -88,7 +89,8 @@ toplist::toplist() : cellSize_(Picture("ph4_n.png").size()) {
     place(page_, ownRow(), Anchor::TopRight, {-12, -12});
     Sprite* frame = place(page_, sprite("ph5_n.png"), Anchor::BottomRight, {-12, 62});
     table_ = place(frame, make<TableView>(this, Direction::Vertical, frame->size() - Size{0, 20}));
-    resetTime_ = put(page_, label(formatted(kResetFormat, "0:00"), 18, kRankTextColor)->fitWidth(330), {362, 32}, Anchor::Left);
+    resetTime_ = put(page_, label(formatted(kResetFormat, "0:00"), 18, kRankTextColor)->fitWidth(330),
+                     {362, 32}, Anchor::Left);
     Button* refresh = button("ph18_n.png", "ph18_s.png")->caption("ph19_n.png");
     place(page_, refresh->onTap([this] { update(); }), Anchor::BottomRight, {-12, 5});
 }
@@ -104,7 +106,8 @@ void toplist::addTabs(Sprite* panel) {
 
 Node* toplist::ownRow() {
     Sprite* plate = sprite("ph4_n.png");
-    ownRank_ = put(plate, label(kUnranked, 18, kRankTextColor)->fitWidth(60), {kRankCentre, plate->height() / 2});
+    ownRank_ =
+        put(plate, label(kUnranked, 18, kRankTextColor)->fitWidth(60), {kRankCentre, plate->height() / 2});
     ownScore_ = label("金币:", 18, kRankAmountColor);
     addPlayer(plate, me(), 18, ownScore_);
     ownTrend_ = addTrend(plate, trendImg[0]);
@@ -160,7 +163,8 @@ void toplist::showList(const Json::Value& data) {
 }
 
 void toplist::showOwnRank() {
-    const bool listed = std::any_of(rows_.begin(), rows_.end(), [](const userdata& other) { return other.rank == me().rank; });
+    const bool listed = std::any_of(rows_.begin(), rows_.end(),
+                                    [](const userdata& other) { return other.rank == me().rank; });
     ownRank_->setText(listed ? std::to_string(me().rank) : kUnranked);
     ownScore_->setText(scoreText(me().rankScore));
     ownTrend_->setPicture(trendPicture(me().rankTrend));

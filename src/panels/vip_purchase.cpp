@@ -6,8 +6,8 @@
 namespace niu {
 
 void offerVip(Node* parent) {
-    const std::string text =
-        formatted("vip用户开启私人场和仓库功能，是否花费%d金币开启%d天VIP?", me().vipPrice, me().vipPriceDays);
+    const std::string text = formatted("vip用户开启私人场和仓库功能，是否花费%d金币开启%d天VIP?",
+                                       me().vipPrice, me().vipPriceDays);
     question([] { callApi(kBuyVipMethod); })->show(text, parent);
 }
 

@@ -1,0 +1,156 @@
+#include "app/config.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/storage/settings.h"
+#include "panels/audio_setting.h"
+#include "panels/bind_phone.h"
+#include "panels/feedback.h"
+#include "panels/lo_re_view.h"
+#include "panels/myinfoview.h"
+#include "panels/notice.h"
+#include "panels/setting_view.h"
+#include "panels/toplist.h"
+#include "services/audio_manage.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/stage.h"
+#include "ui/loading.h"
+
+namespace niu {
+namespace {
+
+/// Panels whose requests go nowhere: each test hands them the replies.
+class Panels : public test::Stage {
+protected:
+    Panels() { config().userApiUrl = "http://127.0.0.1:1/"; }
+
+    static void answer(const std::string& method, std::string_view data) {
+        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value(), .error = {}});
+    }
+    static void typeInto(const std::string& what, const std::string& text) {
+        tapOn(what);
+        input().insertText(text);
+    }
+    static bool shows(const std::string& what) { return !drawn(what).empty(); }
+};
+
+TEST(RankAmounts, AreAbbreviatedWithRealDivision) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {-50'000, "-50000"},       {9'999, "9999"},        {10'000, "1.0万"},     {155'000, "15.5万"},
+        {99'999'999, "10000.0万"}, {100'000'000, "1.0亿"}, {250'000'000, "2.5亿"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(abbreviatedAmount(amount), text);
+}
+
+TEST_F(Panels, RanksSurviveOddRowsAndDropPicturesOfAnOlderList) {
+    constexpr char kList[] = R"({"result":1,"info":[{"mnick":"甲","rank":0,"trend":3},
+        {"mnick":"乙","rank":-9,"trend":-1},{"rank":7,"trend":99,"score":5}]})";
+    toplist::show();
+    answer("Clientbase.getRank", kList);
+    EXPECT_TRUE(shows("恭喜甲、乙成为上期榜单前三名"));
+    EXPECT_TRUE(shows("未入榜"));
+    for (const char* icon : {"ph7_n.png", "ph10_n.png", "ph11_n.png", "ph12_n.png", "ph13_n.png"})
+        EXPECT_FALSE(shows(icon)) << icon;
+
+    answer("Clientbase.getRank", kList);
+    const size_t stockHeads = drawn("nan_n.png").size();
+    const auto face = std::make_shared<Image>(4, 4);
+    for (const char* stale : {"rank0/1", "rank2/2", "rank-1/2", "rank"}) post(kHttpImage, {stale, face});
+    EXPECT_EQ(drawn("nan_n.png").size(), stockHeads);
+    post(kHttpImage, {"rank0/2", face});
+    EXPECT_EQ(drawn("nan_n.png").size(), stockHeads - 2);  // The row and the podium.
+
+    answer("Clientbase.getRank", R"({"result":1,"info":[]})");
+    EXPECT_TRUE(shows("成为上期榜单前三名"));
+    EXPECT_EQ(me().rankScore, 0);
+}
+
+TEST_F(Panels, RegistrationStoresWhatWasSubmitted) {
+    globals().issuedAccount = "first";
+    globals().issuedPassword = "word";
+    loReView::show(loReView::kRegister);
+    tapOn("dlu11_n.png");
+    Loading::remove();
+    typeInto("first", "_edited");
+    ASSERT_TRUE(shows("first_edited"));
+    answer("Register.userName", R"({"result":1})");
+    EXPECT_EQ(globals().getLastLoginAccount(), "first");
+    EXPECT_EQ(globals().issuedAccount, "");
+}
+
+TEST_F(Panels, TheProfileKeepsWhatWasSubmittedAndClosesOnARefusal) {
+    me().nickname = "牛";
+    myinfoview::show();
+    typeInto("grxx6_n.png", "一");
+    tapOn("tc_n.png");
+    typeInto("grxx6_n.png", "二");
+    answer("Clientbase.updateUser", R"({"result":1})");
+    EXPECT_EQ(me().nickname, "牛一");
+
+    myinfoview::show();
+    typeInto("grxx6_n.png", "三");
+    tapOn("tc_n.png");
+    post(kHttpReply, {.tag = "Clientbase.updateUser", .data = {}, .error = {}});
+    EXPECT_EQ(myinfoview::getInstance(), nullptr);
+    EXPECT_EQ(me().nickname, "牛一");
+
+    me().sid = kLoginQQ;
+    myinfoview::show();
+    typeInto("grxx6_n.png", "四");
+    EXPECT_TRUE(shows("牛一"));
+}
+
+TEST_F(Panels, FeedbackShowsWhatWasSubmittedAndKeepsTheNewestLineInSight) {
+    me().nickname = "牛";
+    feedback::show();
+    answer("Feedback.getHistory", R"({"msg":[{"feedback":" ","reply":"1\n2\n3\n4\n5\n6\n7\n8\n9\n10"},7]})");
+    EXPECT_FALSE(shows("牛: "));
+    typeInto("nk3_n.png", "问");
+    tapOn("wen20_n.png");
+    Loading::remove();
+    typeInto("nk3_n.png", "再问");
+    answer("Feedback.set", R"({"result":1})");
+    EXPECT_TRUE(shows("牛:问"));
+    EXPECT_TRUE(shows("问再问"));
+}
+
+TEST_F(Panels, TheDailyPanelIgnoresAStrayPictureAndARewardWithoutABalance) {
+    me().coins = 500;
+    me().loginRewardFlag = 1;
+    notice::show();
+    post(kHttpImage, {"-1", std::make_shared<Image>(4, 4)});
+    answer("Clientbase.getNotice", R"({"msg":[]})");
+    EXPECT_FALSE(shows("gd8_n.png"));
+    answer("Clientbase.loginReward", R"({"result":1,"rewardMoney":9})");
+    EXPECT_EQ(me().coins, 500);
+    EXPECT_TRUE(shows("ggao24_n.png"));
+}
+
+TEST_F(Panels, ABindingAdoptsTheLoginOfTheReply) {
+    me().sid = kLoginGuest;
+    bindPhone::show(bindPhone::kGuest);
+    answer("Register.userNameBinding", R"({"result":1})");  // For a page that was never built.
+    answer("Clientbase.guestBingding", R"({"result":1,"type":2,"phoneno":"139","password":"p","money":5e9})");
+    EXPECT_EQ(globals().getLastLoginType(), 101);
+    EXPECT_EQ(globals().getLastLoginAccount(), "139");
+    EXPECT_EQ(globals().getLastLoginPwd(), "p");
+    EXPECT_EQ(me().coins, 5'000'000'000);
+}
+
+TEST_F(Panels, VolumesAreHeardAtOnceAndStoredOnClosing) {
+    audioSetting::show();
+    wait(0.5f);
+    tap(drawn("volum2_n.png").at(0).rect.at({0.25f, 0.5f}));
+    EXPECT_FLOAT_EQ(audioManage::musicVolume, 0.25f);
+    EXPECT_EQ(settings().getFloat("backmusicvolume", -1), -1);
+    tapOn("tc_n.png");
+    EXPECT_FLOAT_EQ(settings().getFloat("backmusicvolume", -1), 0.25f);
+    EXPECT_FLOAT_EQ(settings().getFloat("musiceffectvolume", -1), 0.6f);
+}
+
+TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {
+    test::FakeHost::install({{"getLanguage()I", 1}});
+    settingView::show();
+    EXPECT_TRUE(shows("意見回饋"));
+}
+
+}  // namespace
+}  // namespace niu

@@ -13,10 +13,10 @@
 #include "practice/hall/announcer.h"
 #include "practice/horse/horse_game.h"
 #include "practice/hundred/hundred_game.h"
+#include "practice/hall/horn.h"
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
 #include "practice/shop/safe.h"
-#include "practice/hall/horn.h"
 #include "practice/world.h"
 
 namespace practice {

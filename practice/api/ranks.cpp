@@ -36,7 +36,7 @@ std::vector<Contender> regulars(const World& world, ListType type) {
     std::vector<Contender> all;
     double level = type == kWealth ? 1.5e8 : 4e6;
     for (int i = 0; i < kRegulars; ++i, level *= 0.72) {
-        const auto nearLevel = [&] { return static_cast<int64_t>(level * random.real(0.7, 1.3)); };
+        const auto nearLevel = [&] { return static_cast<int64_t>(level * random.real(0.5, 1.5)); };
         all.push_back({crowd.take(0, 0), nearLevel(), nearLevel()});
     }
     return all;

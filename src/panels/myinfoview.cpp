@@ -149,7 +149,7 @@ void myinfoview::updateInfo() {
 }
 
 void myinfoview::buyMoney() {
-    pushShop();
+    toshop();
     close();
 }
 

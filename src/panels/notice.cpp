@@ -148,7 +148,7 @@ void notice::rewardAnswered(const httpRspMsg& reply) {
 
 void notice::vipAnswered(const httpRspMsg& reply) {
     if (reply.result() == kVipTooDear)
-        return question(pushShop)->show("您的金币不足，无法购买vip，是否购买金币？");
+        return question(toshop)->show("您的金币不足，无法购买vip，是否购买金币？");
     if (reply.result() != kVipBought) return toast(kVipFailedText);
     adoptVip(reply);
     toast("购买vip成功，开启私人场和仓库功能");

@@ -23,7 +23,7 @@ void storeLogin(int kind, const std::string& account, const std::string& passwor
     globals().saveLoginPwd(password);
 }
 
-void pushShop() {
+void toshop() {
     director().pushScene(shopScene::scene());
 }
 

@@ -27,6 +27,6 @@ Widget* addReadingWell(Node* page);
 void storeLogin(int kind, const std::string& account, const std::string& password);
 
 /// Pushes the shop over the running scene, without a slide.
-void pushShop();
+void toshop();
 
 }  // namespace niu

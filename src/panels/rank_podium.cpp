@@ -21,7 +21,8 @@ RankPodium::RankPodium() : Sprite("ph21_n.png") {
         Step& step = steps_[i];
         step.head = put(stand, sprite(kRankStockHead, kHeadSize), top + Vec2{0, 72});
         place(step.head, sprite("lobbybox.png", kHeadSize + Size{8, 8}));
-        step.name = put(stand, label(kTitles[i], 18, kRankTextColor)->fitWidth(100), top + Vec2{0, 16});
+        Sprite* plate = put(stand, sprite("rank_name_plate.png"), top + Vec2{0, 16});
+        step.name = place(plate, label(kTitles[i], 18, kRankTextColor)->fitWidth(plate->width() - 8));
         step.amount = put(stand, label("", 17, kRankAmountColor)->fitWidth(92), {top.x, 18});
     }
     place(steps_[0].head, sprite("rank_crown.png"), Anchor::Top, {0, 44});

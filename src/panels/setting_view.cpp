@@ -90,6 +90,7 @@ settingView::settingView() {
     Sprite* body = addTitledContent(addPanel("ggao1_n.png", withClick(close)), "设置");
     const Size listSize{Picture(kRow).width(), body->height() - 20};
     auto* list = place(body, make<ListView>(Direction::Vertical, listSize, 10));
+    list->append(box({0, 10}));  // The last row in sight is cut off, which shows that the list goes on.
     addHelpRows(list);
     addAccountRows(list);
     addVolumeRows(list);
@@ -106,7 +107,8 @@ void settingView::addHelpRows(ListView* list) {
 void settingView::addAccountRows(ListView* list) {
     Button* switchAccount = button("an8_n.png", "an8_s.png")->caption("wen19_n.png");
     switchAccount->onTap(withClick(handOver("setting_switch", returnToSignIn)));
-    Label* account = label(textDictionary["account"] + me().account, 26, kHintColor)->fitWidth(530);
+    const std::string name = me().account.empty() ? textDictionary["guest"] : me().account;
+    Label* account = label(textDictionary["account"] + name, 26, kHintColor)->fitWidth(530);
     list->append(section(textDictionary["personaccount"], plainRow(account, switchAccount)));
 
     const bool guest = me().sid == kLoginGuest;

@@ -54,7 +54,7 @@ void speakerView::showHistory(bool shown) {
 }
 
 void speakerView::send() {
-    if (me().horn <= 0) return question(pushShop)->show("您的小喇叭已经用完，是否购买?");
+    if (me().horn <= 0) return question(toshop)->show("您的小喇叭已经用完，是否购买?");
     if (line_->text().empty()) return toast(kPrompt);
     sendMessage<sendSpeakerMsg>(
         [this](auto& request) { request.content = formatted("%s:%s", me().nickname, line_->text()); });

@@ -28,7 +28,7 @@ protected:
     }
     static void typeInto(const std::string& what, const std::string& text) {
         tapOn(what);
-        input().insertText(text);
+        input().text(text);
     }
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
 };

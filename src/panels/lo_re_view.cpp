@@ -59,9 +59,11 @@ loReView::loReView(Mode mode) : mode_(mode) {
         form->append(amberBox("请输入密码", kLongestPassword, 32)->masked(), {.top = 16, .bottom = 24});
     Button* confirm = signingIn ? button("dlu10_n.png", "dlu10_s.png") : button("dlu11_n.png", "dlu11_s.png");
     form->append(confirm->onTap([this] { submit(); }));
-    if (signingIn)
-        place(password_, button("dlu97_n.png")->onTap([] { inputphone::show(inputphone::kRecoverPassword); }),
-              Anchor::Right, {-8, 0});
+    if (signingIn) {
+        Button* recover =
+            button("dlu97_n.png")->onTap([] { inputphone::show(inputphone::kRecoverPassword); });
+        password_->reserveRight(place(password_, recover, Anchor::Right, {-8, 0})->width());
+    }
     prefill();
 }
 

@@ -24,6 +24,8 @@ public:
     EditBox* mode(Mode mode);
     /// Shows a dot for each character.
     EditBox* masked();
+    /// Keeps the text out of the right end, where a button lies on the box.
+    void reserveRight(float width) { window_->setSize(window_->size() - Size{width, 0}); }
     /// Called after every edit by the player.
     EditBox* onChange(std::function<void()> listener);
     /// Called when the box loses the keyboard, by the return key or otherwise.

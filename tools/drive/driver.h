@@ -7,6 +7,7 @@
 #include <random>
 
 #include "client.h"
+#include "tools/drive/traffic.h"
 
 namespace engine {
 class Window;
@@ -25,7 +26,9 @@ public:
     std::optional<std::string> start(niu::CommandLine options);
 
     niu::Client& client() { return *client_; }
-    std::mt19937_64& random() { return random_; }
+    Traffic& traffic() { return traffic_; }
+    /// A seeded number from 0 to count - 1.
+    size_t below(size_t count) { return random_() % count; }
     /// The offscreen window, opened on first use.
     engine::Window& window();
 
@@ -51,6 +54,7 @@ private:
     std::filesystem::path temporaryDirectory_;
     std::unique_ptr<niu::Client> client_;
     std::unique_ptr<engine::Window> window_;
+    Traffic traffic_;
     std::mt19937_64 random_;
     std::vector<std::string> openedPages_;
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();

@@ -9,6 +9,7 @@
 #include "engine/window/window.h"
 #include "practice/server.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/havoc.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/target.h"
 
@@ -78,7 +79,7 @@ bool Interpreter::isCommand(const std::string& line) {
 Answer Interpreter::runLine(const std::string& line) {
     if (!isCommand(line)) return {};
     Answer answer = run(split(expanded(line)));
-    if (answer.ok && !missingAssets().empty())
+    if (answer.ok && !hadHavoc_ && !missingAssets().empty())
         return failure("the asset " + *missingAssets().begin() + " is missing");
     return answer;
 }
@@ -134,6 +135,7 @@ Answer Interpreter::run(const Words& words) {
         {"heard", {&I::heard, 1}},   {"opened", {&I::opened, 1}},
         {"pick", {&I::pick, 1}},     {"ended", {&I::ended, 0}},
         {"set", {&I::set, 2}},       {"check", {&I::check, 3}},
+        {"record", {&I::record, 1}}, {"havoc", {&I::havoc, 1}},
         {"try", {&I::attempt, 1}},   {"include", {&I::include, 1}},
     };
     const auto found = words.empty() ? commands.end() : commands.find(words[0]);
@@ -262,6 +264,18 @@ Answer Interpreter::dump(const Words&) {
 
 Answer Interpreter::monkey(const Words& arguments) {
     for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) monkeyStep(driver_);
+    return {};
+}
+
+Answer Interpreter::record(const Words& arguments) {
+    return driver_.traffic().recordTo(unquoted(arguments[0])) ? Answer{}
+                                                              : failure("cannot write " + arguments[0]);
+}
+
+Answer Interpreter::havoc(const Words& arguments) {
+    hadHavoc_ = true;
+    wreakHavoc(driver_, Traffic::load(arguments.size() > 1 ? unquoted(arguments[1]) : ""),
+               leadingNumber(arguments[0]));
     return {};
 }
 

@@ -48,6 +48,8 @@ private:
     Answer shot(const Words& arguments);
     Answer dump(const Words& arguments);
     Answer monkey(const Words& arguments);
+    Answer record(const Words& arguments);
+    Answer havoc(const Words& arguments);
     Answer server(const Words& arguments);
     Answer coins(const Words& arguments);
     Answer heard(const Words& arguments);
@@ -62,6 +64,7 @@ private:
     Driver& driver_;
     std::map<std::string, std::string> variables_;
     std::filesystem::path scriptFolder_;
+    bool hadHavoc_ = false;  // Made-up messages name pictures that do not exist.
 };
 
 }  // namespace drive

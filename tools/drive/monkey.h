@@ -4,7 +4,7 @@ namespace drive {
 
 class Driver;
 
-/// One random tap, drag, key, wait or trip to the background.
+/// One random tap, drag, key, wait, cut connection or trip to the background.
 void monkeyStep(Driver& driver);
 
 }  // namespace drive

@@ -52,6 +52,7 @@ public:
     bool isAnimating() const { return animating_; }
 
     void end() { ended_ = true; }
+    void cancelEnd() { ended_ = false; }
     bool hasEnded() const { return ended_; }
     /// Takes every scene down, for an orderly exit.
     void shutDown();

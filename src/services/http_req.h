@@ -67,11 +67,12 @@ public:
     Json::Value addCommonData(Json::Value param) const;
     /// Adds the signature to a request object.
     static void encryptData(Json::Value& request);
+    /// Turns the answer to a request into its broadcast.
+    void reqFinished(const std::string& tag, const http::Response& response) const;
 
 private:
     std::string signedText(Json::Value param) const;
     void send(const std::string& tag, http::Request request);
-    void reqFinished(const std::string& tag, const http::Response& response) const;
 };
 
 /// Calls an API method, whose name is also the tag of the reply.

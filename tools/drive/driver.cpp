@@ -36,7 +36,7 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
         options.dataDirectory = temporaryDirectory_ = pattern;
     }
     options.seed = options.seed.value_or(1);
-    random_.seed(*options.seed);
+    reseed(*options.seed);
     if (options.configFile.empty())
         setWallClock([this] { return kSimulatedStart + static_cast<std::time_t>(elapsed_); });
 

@@ -27,6 +27,7 @@ public:
 
     niu::Client& client() { return *client_; }
     Traffic& traffic() { return traffic_; }
+    void reseed(uint64_t seed) { random_.seed(seed); }
     /// A seeded number from 0 to count - 1.
     size_t below(size_t count) { return random_() % count; }
     /// The offscreen window, opened on first use.

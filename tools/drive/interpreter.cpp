@@ -123,20 +123,21 @@ Answer Interpreter::run(const Words& words) {
     };
     using I = Interpreter;
     static const std::map<std::string, Command> commands = {
-        {"tap", {&I::tap, 1}},       {"expect", {&I::expect, 1}},
-        {"gone", {&I::gone, 1}},     {"never", {&I::never, 1}},
-        {"text", {&I::text, 1}},     {"type", {&I::type, 1}},
-        {"key", {&I::key, 1}},       {"back", {&I::back, 0}},
-        {"drag", {&I::drag, 2}},     {"wheel", {&I::wheel, 2}},
-        {"wait", {&I::wait, 1}},     {"background", {&I::background, 0}},
-        {"shot", {&I::shot, 1}},     {"foreground", {&I::foreground, 0}},
-        {"dump", {&I::dump, 0}},     {"monkey", {&I::monkey, 1}},
-        {"server", {&I::server, 1}}, {"coins", {&I::coins, 0}},
-        {"heard", {&I::heard, 1}},   {"opened", {&I::opened, 1}},
-        {"pick", {&I::pick, 1}},     {"ended", {&I::ended, 0}},
-        {"set", {&I::set, 2}},       {"check", {&I::check, 3}},
-        {"record", {&I::record, 1}}, {"havoc", {&I::havoc, 1}},
-        {"try", {&I::attempt, 1}},   {"include", {&I::include, 1}},
+        {"tap", {&I::tap, 1}},         {"expect", {&I::expect, 1}},
+        {"gone", {&I::gone, 1}},       {"never", {&I::never, 1}},
+        {"text", {&I::text, 1}},       {"type", {&I::type, 1}},
+        {"key", {&I::key, 1}},         {"back", {&I::back, 0}},
+        {"drag", {&I::drag, 2}},       {"wheel", {&I::wheel, 2}},
+        {"wait", {&I::wait, 1}},       {"background", {&I::background, 0}},
+        {"shot", {&I::shot, 1}},       {"foreground", {&I::foreground, 0}},
+        {"dump", {&I::dump, 0}},       {"monkey", {&I::monkey, 1}},
+        {"server", {&I::server, 1}},   {"coins", {&I::coins, 0}},
+        {"heard", {&I::heard, 1}},     {"opened", {&I::opened, 1}},
+        {"pick", {&I::pick, 1}},       {"ended", {&I::ended, 0}},
+        {"set", {&I::set, 2}},         {"check", {&I::check, 3}},
+        {"seed", {&I::seed, 1}},       {"record", {&I::record, 1}},
+        {"havoc", {&I::havoc, 1}},     {"try", {&I::attempt, 1}},
+        {"include", {&I::include, 1}},
     };
     const auto found = words.empty() ? commands.end() : commands.find(words[0]);
     if (found == commands.end()) return failure("unknown command");
@@ -264,6 +265,11 @@ Answer Interpreter::dump(const Words&) {
 
 Answer Interpreter::monkey(const Words& arguments) {
     for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) monkeyStep(driver_);
+    return {};
+}
+
+Answer Interpreter::seed(const Words& arguments) {
+    driver_.reseed(leadingNumber(arguments[0]));
     return {};
 }
 

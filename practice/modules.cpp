@@ -9,11 +9,12 @@
 #include "practice/api/wallet.h"
 #include "practice/core/verbs.h"
 #include "practice/dragontiger/dragon_tiger_game.h"
+#include "practice/five_seat/five_seat_game.h"
 #include "practice/fruit/fruit_game.h"
 #include "practice/hall/announcer.h"
+#include "practice/hall/horn.h"
 #include "practice/horse/horse_game.h"
 #include "practice/hundred/hundred_game.h"
-#include "practice/hall/horn.h"
 #include "practice/shop/exchange.h"
 #include "practice/shop/pay_centre.h"
 #include "practice/shop/safe.h"
@@ -35,6 +36,7 @@ void installModules(World& world) {
     world.install<PayCentre>();
     installExchange(world);
     installSafe(world);
+    world.install<five_seat::FiveSeatGame>();
     installPromotions(world);
     world.install<FruitGame>();
     world.install<HorseGame>();

@@ -15,6 +15,7 @@
 #include "lobby/loading_scene.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/login_scene.h"
+#include "lobby/private_lobby.h"
 #include "minigames/fun_socket_manager.h"
 #include "net/message_factory.h"
 #include "net/socket_manager.h"
@@ -66,6 +67,7 @@ void connectServices() {
 
 void connectScreens() {
     navigation().lobbyScene = lobbyScene::createScene;
+    navigation().privateLobbyScene = privateLobby::createScene;
     navigation().signInScene = loginScene::scene;
     navigation().showHornHistory = [] { speakerView::show(true); };
 }

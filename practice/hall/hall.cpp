@@ -131,7 +131,8 @@ void Hall::quickMatch(Peer& peer) {
 void Hall::changeTable(Peer& peer) {
     const auto place = placeOf(peer.uid);
     const auto account = world_.ledger.find(peer.uid);
-    if (!place || !account) return peer.send(refusal(kChangeTable, kNotSeated));
+    // The five-seat table's client gives its seat up before it asks for another.
+    if (!place || !account) return match(peer, kChangeTable, peer.matchedRoom);
     const Match found = place->game->changeTable(*account, place->seat);
     peer.send(matchReply(kChangeTable, peer.uid, found, place->seat.roomId));
 }

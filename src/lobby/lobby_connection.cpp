@@ -6,6 +6,7 @@
 #include "panels/speaker_view.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
+#include "ui/news.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
 
@@ -13,8 +14,6 @@ namespace niu {
 namespace {
 
 enum Result { kNotLoggedIn = -6, kInsideMiniGame = -105 };
-
-constexpr short kNoticeType = 2;
 
 }  // namespace
 
@@ -82,10 +81,7 @@ void lobbyScene::onSpeakerSent(const sendSpeakerMsg& reply) {
 }
 
 void lobbyScene::onNews(const hasNewsMsg& push) {
-    if (push.uid != me().uid || push.kind != hasNewsMsg::kFeedbackAnswer) return;
-    globals().feedbackDot = true;
-    speaker::showLocalContent("您有新的消息，请到反馈查看", kNoticeType);
-    showNewSettingTips(lobbyTag::kFeedbackDot);
+    if (showNews(push)) showNewSettingTips(lobbyTag::kFeedbackDot);
 }
 
 }  // namespace niu

@@ -25,10 +25,10 @@ public:
 
     explicit lobbyScene(lobbyType type);
 
-private:
     static constexpr int kPrivateRoomId = 4;
     static constexpr int kHundredRoomId = 8;
 
+private:
     // lobby_scene.cpp: coming and going, and the player's data.
     void onEnterTransitionDidFinish() override;
     void onKeyReleased(Key key) override;

@@ -1,9 +1,11 @@
 #include "app/myinfo.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/private_lobby.h"
 #include "net/message_factory.h"
 #include "net/messages/lobby_messages.h"
 #include "net/messages/table_messages.h"
 #include "services/audio_manage.h"
+#include "tables/five_seat/room_scene.h"
 #include "tables/hundred/hundred_scene.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
@@ -102,11 +104,18 @@ void lobbyScene::returnToSeat() {
     returnToFiveSeatTable();
 }
 
-void lobbyScene::returnToFiveSeatTable() {}
+void lobbyScene::returnToFiveSeatTable() {
+    myTransition::transitionRight(roomScene::createScene(roomScene::kMatchedRoom, {}));
+}
 
-void lobbyScene::enterFiveSeatTable(loginGameMsg&) {}
+void lobbyScene::enterFiveSeatTable(loginGameMsg& reply) {
+    myTransition::transitionRight(roomScene::createScene(
+        roomScene::kMatchedRoom, {reply.players, {reply.boardDone, reply.boardNeeded}, reply.baseStake}));
+}
 
-void lobbyScene::enterPrivateLobby() {}
+void lobbyScene::enterPrivateLobby() {
+    myTransition::transitionRight(privateLobby::createScene());
+}
 
 void lobbyScene::enterHundredTable(loginGameMsg& reply) {
     me().roomId = kHundredRoomId;

@@ -1,0 +1,18 @@
+#include "ui/news.h"
+
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "net/messages/lobby_messages.h"
+#include "ui/speaker.h"
+
+namespace niu {
+
+bool showNews(const hasNewsMsg& push) {
+    constexpr short kNoticeType = 2;
+    if (push.uid != me().uid || push.kind != hasNewsMsg::kFeedbackAnswer) return false;
+    globals().feedbackDot = true;
+    speaker::showLocalContent("您有新的消息，请到反馈查看", kNoticeType);
+    return true;
+}
+
+}  // namespace niu

@@ -1,0 +1,99 @@
+#include "app/myinfo.h"
+#include "app/screen_setup.h"
+#include "engine/storage/assets.h"
+#include "net/messages/table_messages.h"
+#include "tables/chat/chat_manage.h"
+#include "tables/five_seat/magic_face.h"
+#include "tables/five_seat/room_scene.h"
+#include "tests/support/stage.h"
+#include "tests/support/wire.h"
+
+// What the practice server never sends; the journeys cover the rest.
+namespace niu {
+namespace {
+
+class FiveSeatTable : public test::Stage {
+protected:
+    FiveSeatTable() {
+        director().setView({"test", {1280, 720}});
+        setUpScreen();
+        me().uid = 7;
+        director().replaceScene(roomScene::createScene(
+            roomScene::kMatchedRoom,
+            {{{.uid = 7, .seat = 2}, {.uid = 8, .seat = 3}, {.uid = 9, .seat = 200}}}));
+        frames(2);
+    }
+
+    /// A push whose status block puts the player in the hand.
+    template <class T>
+    static void push(const std::string& body) {
+        post(kSocketMessage, *wire::parsed<T>(wire::kOk + "4:7 2:4 4:0 2:2 " + body));
+    }
+
+    /// To the seats 2, 200 and 3.
+    static void deal(const std::string& cards) {
+        push<startGameMsg>("0c " + cards + " 03 4:7 2:4 02 4:9 2:4 c8 4:8 2:4 03 2:0 '' 4:100");
+    }
+};
+
+TEST(FiveSeatGeometry, SeatsGoRoundFromTheOwnOne) {
+    EXPECT_THAT((std::array{posOfSeat(2, 2), posOfSeat(3, 2), posOfSeat(4, 2), posOfSeat(0, 2),
+                            posOfSeat(1, 2), posOfSeat(5, 2), posOfSeat(1, 255)}),
+                testing::ElementsAre(1, 2, 3, 4, 5, kNoPos, kNoPos));
+}
+
+TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
+    EXPECT_EQ(drawn("room9_n.png").size(), 2u);
+    deal("3d 4e 0f");
+    wait(0.9f);
+    push<leaveMsg>("4:8");
+    wait(1);
+    EXPECT_EQ(drawn("paidi.png").size(), 1u);
+    EXPECT_EQ(drawn("heitao13.png").size(), 1u);
+    EXPECT_EQ(drawn("beimian.png").size(), 4u);
+    EXPECT_EQ(drawn("wen10_n.png").size(), 1u);
+}
+
+TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) {
+    deal("01 02 07");
+    wait(2);
+    push<openMyCardMsg>("0f 13 1d");
+    wait(1);
+    for (const int x : {380, 510, 640}) tap({x, 90});
+    EXPECT_EQ(drawn("牛三").size(), 1u);
+
+    push<openCardMsg>("4:7 00 03 01 02 07 13 1d");
+    push<getTipsMsg>("00 01 02 07 13 1d 4:3 4:0 8:500");
+    EXPECT_EQ(me().coins, 500);
+    EXPECT_TRUE(drawn("wen11_n.png").empty());
+
+    push<openMyCardMsg>("0f 13 1d");
+    deal("01 02 07");
+    wait(2);
+    tap({380, 90});
+    EXPECT_TRUE(drawn("wen11_n.png").empty());
+}
+
+TEST_F(FiveSeatTable, OnlyTheFiveEmoticonsFlyAndEachGoesAway) {
+    const size_t before = roomScene::getInstance()->children().size();
+    for (const std::string kind : {"0", "6", "-1", "x", "4294967297", "1", "2", "3", "4", "5"})
+        push<chatMsg>("4:8 4:7 02 '" + kind + "' 8:4321");
+    EXPECT_EQ(roomScene::getInstance()->children().size(), before + MagicFace::kKinds);
+    EXPECT_EQ(drawn("4321").size(), 1u);
+    wait(3.7f);
+    EXPECT_EQ(roomScene::getInstance()->children().size(), before);
+    EXPECT_THAT(missingAssets(), testing::IsEmpty());
+}
+
+TEST_F(FiveSeatTable, TheChatPanelKeepsItsTouchesFromTheTable) {
+    int touches = 0;
+    scene()->add(make<Layer>())->setTouchListener([&](const Touch&) { return ++touches > 0; });
+    scene()->add(chatManage::chatNode())->show(chatManage::kHundred);
+    tap({210, 400});
+    EXPECT_EQ(touches, 0);
+    tap({100, 400});
+    EXPECT_EQ(touches, 1);
+}
+
+}  // namespace
+}  // namespace niu

@@ -27,7 +27,13 @@ void Table::addComputers(int count) {
 
 Table::Sitter& Table::addComputer() {
     const int64_t least = std::max<int64_t>(2 * room.leastCoins, 200 * room.ante);
-    Sitter& sitter = addSitter(world_.crowd.take(least, room.mostCoins != 0 ? room.mostCoins : 10 * least));
+    const int64_t most = room.mostCoins != 0 ? room.mostCoins : 10 * least;
+    Player player = world_.crowd.take(least, most);
+    // Two at one table should not have the same face.
+    const auto isTwin = [&](const Sitter& other) { return other.player.picUrl == player.picUrl; };
+    for (int tries = 0; tries < 5 && std::any_of(sitters_.begin(), sitters_.end(), isTwin); ++tries)
+        world_.crowd.release(std::exchange(player, world_.crowd.take(least, most)).uid);
+    Sitter& sitter = addSitter(std::move(player));
     sitter.status = kIsReady;
     return sitter;
 }

@@ -13,7 +13,7 @@ Cards cards(const std::string& text) {
     return parsed;
 }
 
-Stake stake(const std::string& hand, int multiple, int64_t purse) {
+five_seat::Stake stake(const std::string& hand, int multiple, int64_t purse) {
     return {bestHand(cards(hand)), multiple, purse};
 }
 
@@ -28,7 +28,7 @@ TEST(Showdown, ADeclaredHandMustBeTheDealtOneAndMakeItsBull) {
 }
 
 TEST(Showdown, NobodyPaysMoreThanTheyHave) {
-    Stake banker = stake("5S KH 3H 7S 3C", 0, 700);  // Bull eight, which pays double.
+    auto banker = stake("5S KH 3H 7S 3C", 0, 700);  // Bull eight, which pays double.
     std::array others{stake("2D 3D 4D 6C 9C", 10, 300), stake("8S 8H 8C 8D 5H", 10, 0),
                       stake("KS QH 10C 9D AS", 20, 0)};
     settle(banker, others, 100);

@@ -178,6 +178,10 @@ void roomScene::showMulNum(int uid, int multiple) {
         {.tag = tag});
 }
 
+void roomScene::removeMulNums() {
+    for (int seat = 0; seat < kSeats; ++seat) removeChild(kMultipleTag + seat);
+}
+
 // Picking and opening.
 
 void roomScene::onLastCards(const openMyCardMsg& push) {
@@ -300,6 +304,7 @@ void roomScene::onSettlement(const gameOverMsg& push) {
     push.status.applySplit();
     if (me().playerStatus == kPlayerFinished) scheduleOnce(&roomScene::readycmd, kAutoReadySeconds);
 
+    removeMulNums();  // The amounts float up to where they stand.
     for (const gameOverMoneyInfo& outcome : push.results) {
         settlement_->showGetMoney(outcome.uid, outcome.winCoins);
         if (userdata* player = findPlayer(outcome.uid)) {
@@ -348,7 +353,7 @@ void roomScene::gameoverManage() {
     cards_->resetCardManage();
     removeBankerFlags();
     for (const int tag : {kChooseBarTag, kCoinRainTag, kCouponRainTag, kBankerTag}) removeChild(tag);
-    for (int seat = 0; seat < kSeats; ++seat) removeChild(kMultipleTag + seat);
+    removeMulNums();
     tasks_->resetTaskbg();
     tasks_->showBoardTaskInfo(boardTask);
 }

@@ -46,7 +46,8 @@ roomScene::~roomScene() {
 
 void roomScene::showUI() {
     place(this, sprite("room1_n.jpg"), Anchor::Centre, {}, {.z = kBackgroundZ});
-    tasks_ = put(this, make<TaskBoard>(), screenAt(Anchor::Top) - Vec2{0, 120}, {.z = kOnBackgroundZ});
+    // Low enough for the top bar to come down without covering a task.
+    tasks_ = put(this, make<TaskBoard>(), screenAt(Anchor::Top) - Vec2{0, 160}, {.z = kOnBackgroundZ});
     tasks_->setVisible(roomKind == kMatchedRoom);
     stakeLabel_ = place(this, label("", 24), Anchor::TopLeft, {10, -10}, {.z = kOnBackgroundZ});
 

@@ -167,6 +167,7 @@ private:
     void showTheBankerAnimation(int uid, bool animate);
     void showMultiple();
     void showMulNum(int uid, int multiple);
+    void removeMulNums();
     void startPicking();
     void stopPicking();
     void showChooseBar();

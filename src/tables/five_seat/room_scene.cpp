@@ -115,7 +115,8 @@ void roomScene::showDialogToLobby(const std::string& text) {
 void roomScene::showPaixing() {
     chartButton_->setVisible(false);
     if (child(kChartTag)) return;
-    Sprite* chart = sprite("px2_n.png");
+    // It takes its own touches, which would otherwise reach the seats and buttons under it.
+    Button* chart = button("px2_n.png", "px2_n.png")->onTap([this] { hidePaixing(); });
     const Vec2 edge = screenAt(Anchor::Right);
     put(this, chart, edge + Vec2{chart->width(), 0}, Anchor::Right, {.z = kOverlayZ, .tag = kChartTag});
     chart->run(act::moveTo(0.15f, edge));

@@ -30,7 +30,9 @@ Vec2 SeatGeometry::cardCenter(PosID pos, int index) const {
 
 Vec2 SeatGeometry::markerCenter(PosID pos, Size marker) const {
     if (pos == kOwnPos) return aboveMyCards(4 + marker.height / 2);
-    const float reach = 4 + marker.width / 2;
+    // A narrow screen has the tasks and the clock there, so the marker lies on the cards' backs.
+    constexpr float kNarrowScreen = 1200;
+    const float reach = 2 * tableCenter.x < kNarrowScreen ? -fanWidth() / 2 : 4 + marker.width / 2;
     return cardOrigin(pos) + Vec2{isOnRight(pos) ? -reach : fanWidth() + reach, getCardSize(pos).height / 2};
 }
 

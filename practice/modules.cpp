@@ -10,6 +10,7 @@
 #include "practice/core/verbs.h"
 #include "practice/dragontiger/dragon_tiger_game.h"
 #include "practice/five_seat/five_seat_game.h"
+#include "practice/flip_slot/flip_slot.h"
 #include "practice/fruit/fruit_game.h"
 #include "practice/hall/announcer.h"
 #include "practice/hall/horn.h"
@@ -38,6 +39,7 @@ void installModules(World& world) {
     installSafe(world);
     world.install<five_seat::FiveSeatGame>();
     installPromotions(world);
+    world.install<FlipSlot>();
     world.install<FruitGame>();
     world.install<HorseGame>();
     world.install<Announcer>();

@@ -120,8 +120,6 @@ private:
     void slotBtnClicked(Widget* sender);
     void onFlipSlotConfig(const httpRspMsg& reply);
 
-    void enterFlipSlot(const Json::Value& config);
-
     void enterFruitSlot();
 
     void enterHorseSlot();

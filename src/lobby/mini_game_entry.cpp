@@ -5,6 +5,7 @@
 #include "minigames/horse/horse_scene.h"
 #include "net/socket_manager.h"
 #include "services/audio_manage.h"
+#include "tables/flip_slot/room_slot_scene.h"
 #include "ui/loading.h"
 #include "ui/toast.h"
 #include "ui/transitions.h"
@@ -36,11 +37,9 @@ void lobbyScene::onFlipSlotConfig(const httpRspMsg& reply) {
     if (reply.result() != 1) return toast("网络异常，稍候重试");
 
     const int open = json::getInt(reply.data, "switch");
-    if (open == 1) enterFlipSlot(reply.data);
+    if (open == 1) Transition::replaceSceneR(roomSlotScene::createScene(reply.data));
     if (open == 0) toast("掀卡宝正在维护中，敬请期待！");
 }
-
-void lobbyScene::enterFlipSlot(const Json::Value&) {}
 
 void lobbyScene::enterFruitSlot() {
     if (!leaveForMiniGame("furit", fruitTable(), kFruitSlot)) return toast(kFruitClosed);

@@ -1,0 +1,86 @@
+#include "tables/flip_slot/room_slot_scene.h"
+
+#include "app/broadcasts.h"
+#include "app/myinfo.h"
+#include "app/public_data.h"
+#include "net/message_factory.h"
+#include "net/messages/lobby_messages.h"
+#include "services/audio_manage.h"
+#include "shop/shop_model.h"
+#include "ui/alert_view.h"
+#include "ui/navigation.h"
+#include "ui/speaker.h"
+#include "ui/transitions.h"
+
+namespace niu {
+
+roomSlotScene::roomSlotScene(const Json::Value& config)
+    : costs(json::getString(config, "costs")),
+      odds(json::getString(config, "odds")),
+      enterMinMoney(json::getInt(config, "enterMinMoney")) {
+    observe(kUpdateMyInfo, &roomSlotScene::updateMyInfo);
+    audioManage::playMusic("slotbg.mp3");
+    showUI();
+}
+
+roomSlotScene::~roomSlotScene() {
+    audioManage::stopMusic();
+    me().tableId = 0;
+    me().roomId = 0;
+}
+
+void roomSlotScene::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    oddsLabel_->setText(odds);
+}
+
+void roomSlotScene::onExitTransitionDidStart() {
+    if (mayBeOpen()) {
+        gameOver();
+        shopModel::updateUserInfoSilently();
+    }
+    BaseLayer::onExitTransitionDidStart();
+}
+
+void roomSlotScene::onKeyReleased(Key key) {
+    if (key == Key::Back) askToLeave("您已经下注了，确定要离开吗");
+}
+
+void roomSlotScene::askToLeave(const std::string& warning) {
+    if (slotStatus == kSettled) return turnToLobby();
+    question([this] { turnToLobby(); }, false)->showOne(warning);
+}
+
+void roomSlotScene::turnToLobby() {
+    if (slotStatus != kSettled) gameOver();
+    myTransition::transitionLetf(navigation().lobbyScene(kMiniGameLobby));
+}
+
+void roomSlotScene::kickoutTologin() {
+    // Now, while the request can still say whose game it is.
+    if (mayBeOpen()) gameOver();
+    slotStatus = kSettled;
+    resetOpBtn();
+    returnToSignIn();
+}
+
+void roomSlotScene::onMessage(Message& message) {
+    constexpr int kNotLoggedIn = -6;
+    switch (message.cmd) {
+        case PushSpeakerMsg::kId: {
+            const auto& line = message.as<PushSpeakerMsg>();
+            speaker::showContent(line.content, line.type, false);
+            return globals().saveSpeakerStr(line.content, line.type);
+        }
+        case heartBeatMsg::kId:
+            if (message.result != kNotLoggedIn) return;
+            return question([] { sendMessage<loginlobbyMsg>(); })->showOne(message.text);
+        case kickoutMsg::kId:
+            if (message.as<kickoutMsg>().uid != me().uid) return;
+            return AlertView::create()
+                ->setPositiveButton([this] { kickoutTologin(); })
+                ->showOne("您的账号在别处登录,现在退出");
+    }
+}
+
+}  // namespace niu

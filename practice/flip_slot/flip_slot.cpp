@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kSwitch[] = "flipslot";
 
-enum Result { kDone = 1, kFailed = 0, kTooFewCoins = -1, kInAnotherGame = -1, kBadStake = -2 };
+enum Result { kDone = 1, kFailed = 0, kCannotPay = -1, kInAnotherGame = -1, kBadStake = -2 };
 enum Status { kOpen = 1, kSettled = 4 };
 
 template <class Cards>
@@ -65,7 +65,7 @@ ApiReply FlipSlot::bet(const ApiCall& call) {
     if (stake < kStakeStep || stake > kHighestStake || stake % kStakeStep != 0) return result(kBadStake);
     // Coins that lie on a table are not to be staked a second time.
     if (world_.switches[kSwitch] != 1 || world_.hall.placeOf(uid)) return result(kFailed);
-    if (call.account.coins < stake) return result(kTooFewCoins);
+    if (call.account.coins < stake) return result(kCannotPay);
     if (const auto left = load(uid); left && !pay(uid, *left)) return result(kFailed);
 
     OpenGame game{.stake = stake};
@@ -87,7 +87,7 @@ ApiReply FlipSlot::changeCard(const ApiCall& call) {
         return result(kFailed, {{"status", kOpen}});
     // The game's own stake counts, whatever the request says.
     const int64_t fee = game->stake * kChangeFees[game->changes++] / 100;
-    if (call.account.coins < fee) return result(kTooFewCoins);
+    if (call.account.coins < fee) return result(kCannotPay);
 
     *place = draw(game->hand);
     const auto coins = charge(call.account.uid, fee, *game);

@@ -3,7 +3,7 @@
 #include "tables/cards/rules/game_logic.h"
 
 // What the flip slot pays and charges, in hundredths of the stake. A player who never changes a card gets
-// 82% back in the long run and a perfect one 97%; tests/practice/flip_slot_test.cpp works both out.
+// 82% back in the long run and a perfect one 96%; tests/practice/flip_slot_test.cpp works both out.
 namespace practice::flipSlot {
 
 using Hand = std::array<niu::cardCode, niu::kHandSize>;
@@ -21,9 +21,9 @@ struct Payout {
 };
 
 inline constexpr Payout kPayouts[] = {
-    {niu::CardTypeFiveSmall, "五小牛", 1500},
-    {niu::CardTypeFiveFlower, "五花牛", 1000},
-    {niu::CardTypeBomb, "炸弹牛", 800},
+    {niu::CardTypeFiveSmall, "五小牛", 2000},
+    {niu::CardTypeFiveFlower, "五花牛", 1500},
+    {niu::CardTypeBomb, "炸弹牛", 1000},
     {niu::CardTypeBullBull, "牛牛", 300},
     {7, "牛七至牛九", 150},
     {4, "牛四至牛六", 100},

@@ -47,7 +47,7 @@ TEST(FlipSlotOdds, NoWayOfPlayingBeatsTheHouse) {
             }
         }
     }
-    EXPECT_NEAR(average(), 97, 0.5);
+    EXPECT_NEAR(average(), 96, 0.5);
 }
 
 class FlipSlotApi : public PracticeTest {
@@ -85,7 +85,7 @@ TEST_F(FlipSlotApi, PaysAGameThatWasLeftBehind) {
     EXPECT_EQ(bet(10'000)["money"].asInt64(), kStartingCoins - 20'000 + 30'000);
     restart();
     guest = signInGuest();
-    EXPECT_EQ(guest.reply["money"].asInt64(), kStartingCoins + 10'000 + 150'000);
+    EXPECT_EQ(guest.reply["money"].asInt64(), kStartingCoins + 10'000 + 200'000);
     EXPECT_EQ(settle()["result"], 0);
 }
 

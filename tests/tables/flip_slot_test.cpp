@@ -51,6 +51,7 @@ TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     answer("Slots.bet", R"({"result":-1})");
     tapOn("laohu12_n.png");
     tap(plus);
+    wait(0.5f);
     EXPECT_TRUE(shows("99990000"));
     EXPECT_TRUE(shows("您的下注金额超过了最高限制"));
 }

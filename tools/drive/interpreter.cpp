@@ -135,9 +135,9 @@ Answer Interpreter::run(const Words& words) {
         {"heard", {&I::heard, 1}},     {"opened", {&I::opened, 1}},
         {"pick", {&I::pick, 1}},       {"ended", {&I::ended, 0}},
         {"set", {&I::set, 2}},         {"check", {&I::check, 3}},
-        {"seed", {&I::seed, 1}},       {"record", {&I::record, 1}},
-        {"havoc", {&I::havoc, 1}},     {"try", {&I::attempt, 1}},
-        {"include", {&I::include, 1}},
+        {"retreat", {&I::retreat, 0}}, {"seed", {&I::seed, 1}},
+        {"record", {&I::record, 1}},   {"havoc", {&I::havoc, 1}},
+        {"try", {&I::attempt, 1}},     {"include", {&I::include, 1}},
     };
     const auto found = words.empty() ? commands.end() : commands.find(words[0]);
     if (found == commands.end()) return failure("unknown command");
@@ -264,8 +264,18 @@ Answer Interpreter::dump(const Words&) {
 }
 
 Answer Interpreter::monkey(const Words& arguments) {
-    for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) monkeyStep(driver_);
-    return {};
+    std::map<std::string, int> stepsByScene;
+    for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) {
+        ++stepsByScene[sceneName()];
+        monkeyStep(driver_);
+    }
+    Answer answer{true, "visited"};
+    for (const auto& [scene, steps] : stepsByScene) answer.text += fmt::format(" {}={}", scene, steps);
+    return answer;
+}
+
+Answer Interpreter::retreat(const Words&) {
+    return retreatToLobby(driver_) ? Answer{} : failure("trapped in " + sceneName() + screenSummary());
 }
 
 Answer Interpreter::seed(const Words& arguments) {

@@ -48,6 +48,7 @@ private:
     Answer shot(const Words& arguments);
     Answer dump(const Words& arguments);
     Answer monkey(const Words& arguments);
+    Answer retreat(const Words& arguments);
     Answer seed(const Words& arguments);
     Answer record(const Words& arguments);
     Answer havoc(const Words& arguments);

@@ -4,6 +4,7 @@
 #include "net/messages/lobby_messages.h"
 #include "net/messages/table_messages.h"
 #include "panels/speaker_view.h"
+#include "shop/shop_model.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/news.h"
@@ -47,8 +48,14 @@ void lobbyScene::onLobbyLogin(const Message& reply) {
     if (reply.result == kInsideMiniGame) return resumeMiniGame();
     if (reply.failed()) return toast(reply.text);
     me().lobbyLoggedIn = true;
-    sendMessage<getOnLineNumMsg>();
+    refreshFigures();
     if (reply.result == kStillSeated && me().tableId > 0) returnToSeat();
+}
+
+void lobbyScene::refreshFigures() {
+    sendMessage<getOnLineNumMsg>();
+    // A round may have been settled while the connection was down, and no message repeats its result.
+    shopModel::updateUserInfoSilently();
 }
 
 void lobbyScene::offerLogin(const std::string& reason) {

@@ -2,8 +2,7 @@
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
-#include "net/message_factory.h"
-#include "net/messages/lobby_messages.h"
+#include "net/socket_manager.h"
 #include "panels/notice.h"
 #include "ui/alert_view.h"
 
@@ -27,7 +26,7 @@ void lobbyScene::onEnterTransitionDidFinish() {
     // A resume that a covering scene interrupted starts over with the lobby login.
     if (resuming_) closeFunSocket();
     if (me().lobbyLoggedIn) {
-        sendMessage<getOnLineNumMsg>();
+        refreshFigures();
     } else {
         SocketManager::getInstance()->startSocket();
     }

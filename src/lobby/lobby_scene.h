@@ -94,6 +94,7 @@ private:
     // lobby_connection.cpp: what the lobby server says.
     void onMessage(Message& message) override;
     void onLobbyLogin(const Message& reply);
+    void refreshFigures();
     void onOnlineCounts(const getOnLineNumMsg& reply);
     void onSpeakerLine(const PushSpeakerMsg& push);
     void onSpeakerSent(const sendSpeakerMsg& reply);

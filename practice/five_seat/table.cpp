@@ -164,7 +164,9 @@ OutputPacket Table::frameFor(const Sitter& receiver, int command, std::string_vi
 }
 
 void Table::send(const Sitter& receiver, const OutputPacket& packet) const {
-    if (receiver.presence == Presence::Here) world_.push(receiver.uid(), packet);
+    // Somebody who walked out of a hand still learns how it ended.
+    if (receiver.presence == Presence::Here || packet.command() == kSettlement)
+        world_.push(receiver.uid(), packet);
 }
 
 void Table::refuse(const Sitter& receiver, int command, std::string_view text, int result) const {

@@ -40,6 +40,8 @@ void lobbyScene::onMessage(Message& message) {
         case heartBeatMsg::kId:
             if (message.result == kNotLoggedIn) offerLogin(message.text);
             return;
+        // The end of a hand that the player walked out of.
+        case gameOverMsg::kId: return shopModel::updateUserInfoSilently();
         case loginGameMsg::kId: return onJoined(message.as<loginGameMsg>());
     }
 }

@@ -32,7 +32,7 @@ void installModules(World& world) {
     installDaily(world);
     installRanks(world);
     world.install<HelpDesk>();
-    world.install<Horn>();
+    installHorn(world);
     installWallet(world);
     world.install<PayCentre>();
     installExchange(world);

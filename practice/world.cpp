@@ -15,10 +15,6 @@ World::~World() {
     while (!modules_.empty()) modules_.pop_back();
 }
 
-void World::announce(LineType type, std::string_view text) const {
-    hall.pushToAll(OutputPacket(kLoudspeaker) << static_cast<int16_t>(type) << text);
-}
-
 Player World::playerOf(const Account& account) const {
     return {.uid = account.uid,
             .nickname = account.nickname,

@@ -11,12 +11,10 @@
 #include "practice/core/rules.h"
 #include "practice/core/web.h"
 #include "practice/hall/hall.h"
+#include "practice/hall/loudspeaker.h"
 #include "practice/ledger/ledger.h"
 
 namespace practice {
-
-/// The kinds of loudspeaker line; the client colours them differently.
-enum LineType { kSystemLine = 1, kPlayerLine = 2 };
 
 /// Everything that modules share. Only one thread at a time is ever inside it, so modules need no locks.
 class World {
@@ -40,8 +38,8 @@ public:
 
     /// Sends to the player's connection, on whichever port it is. Nothing for one who has none.
     void push(int uid, const OutputPacket& packet) const { hall.push(uid, packet); }
-    /// A loudspeaker line for everybody.
-    void announce(LineType type, std::string_view text) const;
+    /// A loudspeaker line for everybody, which waits for its turn.
+    void announce(LineType type, std::string text) { loudspeaker.announce(type, std::move(text)); }
 
     Player playerOf(const Account& account) const;
     std::array<Port*, 3> ports() { return {&lobbyPort, &fruitPort, &horsePort}; }
@@ -58,6 +56,7 @@ public:
     Port fruitPort;
     Port horsePort;
     Hall hall{*this};
+    Loudspeaker loudspeaker{clock, hall};
 
     /// What the verb "switch" can change. A module declares a switch by giving it its first value.
     std::map<std::string, int> switches;

@@ -22,7 +22,7 @@ void installVerbs(World& world) {
         return {};
     });
     world.control.add("speak TEXT...", [&world](const Arguments& arguments) -> ControlResult {
-        world.announce(kSystemLine, arguments.text(0));
+        world.loudspeaker.cutIn(kSystemLine, arguments.text(0));
         return {};
     });
     world.control.add("kick UID", [&world](const Arguments& arguments) -> ControlResult {

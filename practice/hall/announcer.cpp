@@ -27,7 +27,7 @@ Announcer::Announcer(World& world) : world_(world), next_(world.after(kFirstLine
 void Announcer::speak() {
     Random& random = world_.random;
     next_ = world_.after(random.real(kShortestPause, kLongestPause), [this] { speak(); });
-    if (world_.switches["announcer"] == 0) return;
+    if (world_.switches["announcer"] == 0 || world_.loudspeaker.isBusy()) return;
 
     const int line = spoken_++;
     if (line % 2 == 0) return world_.announce(kSystemLine, kNotices[line / 2 % std::size(kNotices)]);

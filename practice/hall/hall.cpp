@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kElsewhere[] = "您正在其他游戏中，请稍后再试";
 constexpr char kClosed[] = "该场次暂未开放";
+constexpr char kBanned[] = "您的账号已被封停，请联系客服";
 constexpr char kNotSeated[] = "您已不在牌桌上";
 
 /// How many onlookers a room has on average.
@@ -115,7 +116,7 @@ void Hall::match(Peer& peer, int command, int roomId) {
     Game* game = gameFor(peer, roomId);
     const auto account = world_.ledger.find(peer.uid);
     if (!game || !account) return peer.send(refusal(command, kClosed));
-    if (account->banDays > 0) return peer.send(refusal(command, "您的账号已被封停，请联系客服"));
+    if (account->banDays > 0) return peer.send(refusal(command, kBanned));
     peer.matchedRoom = roomId;
     peer.send(matchReply(command, peer.uid, game->match(*account, roomId), roomId));
 }
@@ -141,11 +142,14 @@ void Hall::sit(Peer& peer, InputPacket& in) {
     Seat wanted{.roomId = peer.matchedRoom};
     in >> skip<std::string> >> wanted.tableId >> skip<int64_t>;
     if (!onMiniGamePort(peer)) wanted.roomId = in.ReadShort();
-    if (const auto place = placeOf(peer.uid)) wanted = place->seat;
+    const auto place = placeOf(peer.uid);
+    if (place) wanted = place->seat;
 
     Game* game = gameFor(peer, wanted.roomId);
     const auto account = world_.ledger.find(peer.uid);
     if (!game || !account) return peer.send(refusal(kSit, kClosed));
+    // A seat can be asked for without a match.
+    if (!place && account->banDays > 0) return peer.send(refusal(kSit, kBanned));
     game->sit(peer, *account, wanted);
 }
 

@@ -1,23 +1,10 @@
 #pragma once
 
-#include <deque>
-
-#include "practice/world.h"
-
 namespace practice {
 
-/// The players' own loudspeaker lines, a horn each, which go out one after the other.
-class Horn {
-public:
-    explicit Horn(World& world);
+class World;
 
-private:
-    void request(Peer& peer, InputPacket& in);
-    void speakSoon(double seconds);
-
-    World& world_;
-    std::deque<std::string> waiting_;
-    Timer next_;
-};
+/// The players' own loudspeaker lines, which cost a horn each.
+void installHorn(World& world);
 
 }  // namespace practice

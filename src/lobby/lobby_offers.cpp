@@ -24,19 +24,27 @@ void lobbyScene::showBankruptBuy() {
 }
 
 void lobbyScene::offerCoinsForRoom(const roomConfig& room) {
-    const std::string shortfall =
-        formatted("您的金币为%lld,进入该房间需要%lld金币", me().coins, room.minmoney);
-    if (const product* goods = quickBuyProduct(&room))
-        return offerQuickBuy(goods, shortfall, formatted("%s(%s)？", purchaseTerms(*goods), shortfall));
-    question([this] { buyMoney(); })->show(formatted("是否补充金币(%s)？", shortfall), this);
+    const int64_t has = me().coins, needs = room.minmoney;
+    const product* goods = quickBuyProduct(&room);
+    if (!goods) {
+        return question(buyMoney)->show(
+            formatted("是否补充金币(您的金币为%lld,进入该房间需要%lld金币)？", has, needs), this);
+    }
+    const char* offer = goods->isOnPhoneBill()
+                            ? "通过手机话费支付%s购买%d金币(您的金币为%lld,进入该房间需要%lld金币)？"
+                            : "支付%s购买%d金币(您的金币为%lld,进入该房间需要%lld金币)？";
+    offerQuickBuy(goods, formatted("您的金币为%lld,进入该房间需要%lld金币", has, needs),
+                  formatted(offer, goods->price, goods->exchangenum, has, needs));
 }
 
 void lobbyScene::offerCoinsAfterRelief() {
     if (globals().bankruptPayOpen) return toast("今天已领取完所有系统补助");
     if (globals().roomList.empty()) return;
-    if (const product* goods = quickBuyProductAt(0))
-        return shop().fastPay(goods->name, "今天已领取完所有系统补助，是否" + purchaseQuestion(*goods));
-    question([this] { buyMoney(); })->show("今天已领取完所有系统补助，是否进入商城购买");
+    const product* goods = quickBuyProductAt(0);
+    if (!goods) return question(buyMoney)->show("今天已领取完所有系统补助，是否进入商城购买");
+    const char* offer = goods->isOnPhoneBill() ? "今天已领取完所有系统补助，是否通过手机话费支付%s购买%d金币?"
+                                               : "今天已领取完所有系统补助，是否支付%s购买%d金币？";
+    shop().fastPay(goods->name, formatted(offer, goods->price, goods->exchangenum));
 }
 
 }  // namespace niu

@@ -35,7 +35,7 @@ void lobbyScene::takeCoins(const httpRspMsg& reply) {
     updateInfo();
 }
 
-void lobbyScene::buyVIP() {
+void lobbyScene::buyVip() {
     callApi(kBuyVip);
 }
 
@@ -48,7 +48,7 @@ void lobbyScene::onVipReply(const httpRspMsg& reply) {
             me().vipDays = json::getInt(reply.data, "viptime");
             takeCoins(reply);
             return toast(textDictionary["buyVipOk"]);
-        case kTooFewCoins: return question([this] { buyMoney(); })->show(textDictionary["vipNotMoney"], this);
+        case kTooFewCoins: return question(buyMoney)->show(textDictionary["vipNotMoney"], this);
         default: return toast(textDictionary["buyVipError"]);
     }
 }

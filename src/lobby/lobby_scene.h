@@ -62,7 +62,9 @@ private:
     void showSlotLobbyUI();
     void showHundredLobbyUI();
     void showTopBottomUI(const char* title, Node* bottomBar);
-    void hideSubLobby();
+    void hideTopLobbyUI();
+    /// Hides any of the three sub-lobbies that show tiles.
+    void hideTileLobbyUI();
     void hideTopBottomUI();
     void removeTableview();
     /// Hides the sub-lobby on screen and shows that one a moment later. During a switch it changes the goal.
@@ -85,7 +87,7 @@ private:
     void openSafe();
 
     // lobby_offers.cpp: ways to more coins.
-    void buyMoney();
+    static void buyMoney();
     void quickBuy();
     void showBankruptBuy();
     void offerCoinsForRoom(const roomConfig& room);
@@ -150,7 +152,7 @@ private:
     void onVersionReply(const httpRspMsg& reply);
     void takeCoins(const httpRspMsg& reply);
     void getBankruptcy();
-    static void buyVIP();
+    static void buyVip();
     static void checkVersion();
     static void updateGame();
 

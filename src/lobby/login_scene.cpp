@@ -15,7 +15,10 @@
 namespace niu {
 namespace {
 
-enum ButtonTag { kAccountTag = 1, kRegisterTag = 2, kGuestTag = 3 };
+enum ButtonTag { kAccountTag = 1, kRegisterTag = 2, kGuestTag = 3, kQQTag = 4 };
+
+// The QQ sign-in works, but the board does not offer it.
+constexpr bool kOffersQQ = false;
 
 constexpr char kIssuedAccount[] = "Register.issuedAccount";
 
@@ -37,6 +40,13 @@ void signInAsGuest() {
     UdpMessage::sendAction("login_fast_start");
 }
 
+void signInWithQQ() {
+    me().sid = kLoginQQ;
+    localInfo::loginQQ("");
+    globals().saveLoginType(kLoginQQ);
+    UdpMessage::sendAction("login_qq");
+}
+
 }  // namespace
 
 void loginScene::showUI() {
@@ -54,6 +64,8 @@ void loginScene::showUI() {
                     {.top = 16, .bottom = 10});
     choices->append(choice(button("an2_n.png", "an2_s.png")->caption("dan2_n.png"), kAccountTag),
                     {.bottom = 10});
+    Button* qq = choice(button("an2_n.png", "an2_s.png")->caption("dan3_n.png"), kQQTag);
+    if (kOffersQQ) choices->append(qq);
 }
 
 void loginScene::onEnterTransitionDidFinish() {
@@ -68,6 +80,7 @@ void loginScene::buttonClicked(Widget* sender) {
         case kAccountTag: return openAccountForm();
         case kRegisterTag: return openRegistrationForm();
         case kGuestTag: return signInAsGuest();
+        case kQQTag: return signInWithQQ();
     }
 }
 

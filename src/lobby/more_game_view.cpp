@@ -6,6 +6,7 @@
 #include "app/public_data.h"
 #include "engine/storage/files.h"
 #include "services/audio_manage.h"
+#include "ui/forms.h"
 #include "ui/loading.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
@@ -83,13 +84,7 @@ MoreGameView::MoreGameView() {
 }
 
 void MoreGameView::showUI() {
-    Sprite* panel = addPanel("gd2_n.png", [] {
-        playClick();
-        dismiss();
-    });
-    Sprite* titleBar = place(panel, sprite("bxx5_n.png"), Anchor::Top, {0, -10}, {.z = 1});
-    place(titleBar, label("更多游戏", 40, kCream), Anchor::Bottom, {0, 6});
-    Sprite* frame = place(panel, sprite("gd3_n.png"), Anchor::Top, {0, -titleBar->height() - 4});
+    Sprite* frame = addTitledContent(addPanel("gd2_n.png", onCloseClick), "更多游戏", 40, "gd3_n.png");
     rowSize_ = {frame->width(), Picture("mrjz.png").height() + 15};
     TableSource* source = this;
     table_ = put(frame, make<TableView>(source, Direction::Vertical, frame->size() - Size{0, 20}), {0, 10});
@@ -101,10 +96,7 @@ Node* MoreGameView::tableCellAtIndex(TableView*, size_t index) {
     const float pictureWidth =
         place(cell, gamePicture(game), Anchor::Left, {40, 0}, {.tag = kPictureTag})->width();
     Button* action = put(cell, statusButton(game.status), {60 + pictureWidth, 5}, Anchor::BottomLeft);
-    action->onTap([this, index] {
-        playClick();
-        handle(index);
-    });
+    action->tagged(static_cast<int>(index))->onTap(this, &MoreGameView::onHandleClick);
     const Size textArea = rowSize_ - Size{60 + pictureWidth, action->height() + 15};
     put(cell, label(game.desc, 20, kDescriptionColor)->area(textArea),
         {50 + pictureWidth, rowSize_.height - 10}, Anchor::TopLeft);
@@ -112,11 +104,21 @@ Node* MoreGameView::tableCellAtIndex(TableView*, size_t index) {
     return cell;
 }
 
+void MoreGameView::onHandleClick(Widget* sender) {
+    playClick();
+    handle(static_cast<size_t>(sender->tag()));
+}
+
+void MoreGameView::onCloseClick() {
+    playClick();
+    dismiss();
+}
+
 void MoreGameView::handle(size_t index) {
-    if (index >= gameList.size() || asked_) return;
+    if (index >= gameList.size() || handledRow) return;
     const GameDetail& game = gameList[index];
     const auto ask = [&](const char* method, const char* busyText) {
-        asked_ = game;
+        handledRow = game;
         Loading::show(busyText);
         Json::Value params = promotionParams();
         params["other_gameid"] = game.gameid;
@@ -132,20 +134,20 @@ void MoreGameView::handle(size_t index) {
 void MoreGameView::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     if (reply.is(kListGames)) return onGameList(reply);
-    if (!asked_ || (reply.tag != kNoteDownload && reply.tag != kClaimReward)) return;
-    const GameDetail game = *std::exchange(asked_, std::nullopt);
+    if (!handledRow || (reply.tag != kNoteDownload && reply.tag != kClaimReward)) return;
+    const GameDetail game = *std::exchange(handledRow, std::nullopt);
     if (reply.is(kNoteDownload)) onDownloadNoted(reply, game);
     if (reply.is(kClaimReward)) onReward(reply, game);
 }
 
 void MoreGameView::httpReqError(const httpRspMsg& reply) {
-    if (reply.tag == kNoteDownload || reply.tag == kClaimReward) asked_.reset();
+    if (reply.tag == kNoteDownload || reply.tag == kClaimReward) handledRow.reset();
     baseView::httpReqError(reply);
 }
 
 void MoreGameView::onGameList(const httpRspMsg& reply) {
     if (reply.result() != kDone) return toast("获取失败");
-    gameList.clear();
+    clearGamelist();
     for (const Json::Value& entry : json::getArray(reply.data, "games")) gameList.push_back(readGame(entry));
     std::ranges::stable_sort(gameList, {}, &GameDetail::status);
     table_->reloadData();
@@ -155,7 +157,7 @@ void MoreGameView::onDownloadNoted(const httpRspMsg& reply, const GameDetail& ga
     if (reply.result() != kDone) return toast("下载失败");
     speaker::showLocalContent("记得回来领奖励哦", kNoticeType);
     // The download closes the popup, and until then no other row is taken on.
-    asked_ = game;
+    handledRow = game;
     scheduleOnce("download", kDownloadDelay, [this, url = game.durl] { download(url); });
 }
 

@@ -31,6 +31,9 @@ public:
 
 private:
     void showUI();
+    void onHandleClick(Widget* sender);
+    static void onCloseClick();
+    void clearGamelist() { gameList.clear(); }
     void handle(size_t index);
     void download(const std::string& url);
 
@@ -47,8 +50,8 @@ private:
     void tableCellTouched(TableView*, size_t index) override { handle(index); }
 
     std::vector<GameDetail> gameList;
-    /// The game whose request is under way. Replies do not name theirs, so there is one at a time.
-    std::optional<GameDetail> asked_;
+    /// A copy of the row whose request is under way. Replies do not name theirs, so there is one at a time.
+    std::optional<GameDetail> handledRow;
     Ref<TableView> table_;
     Size rowSize_;
 };

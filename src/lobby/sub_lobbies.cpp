@@ -139,8 +139,12 @@ void lobbyScene::showTopBottomUI(const char* title, Node* bottomBar) {
     hornBar->setVisible(true);
 }
 
-void lobbyScene::hideSubLobby() {
-    if (categoryTable) scheduleOnce(&lobbyScene::removeTableview, kSlideSeconds / 2);
+void lobbyScene::hideTopLobbyUI() {
+    scheduleOnce(&lobbyScene::removeTableview, kSlideSeconds / 2);
+    hideTopBottomUI();
+}
+
+void lobbyScene::hideTileLobbyUI() {
     if (tilePanel) std::exchange(tilePanel, {})->removeFromParent();
     hideTopBottomUI();
 }
@@ -157,7 +161,7 @@ void lobbyScene::removeTableview() {
 }
 
 void lobbyScene::switchTo(lobbyType type) {
-    if (!isSwitching()) hideSubLobby();
+    if (!isSwitching()) lobbyType_ == kTopLobby ? hideTopLobbyUI() : hideTileLobbyUI();
     scheduleOnce(kSwitchTimer, kSlideSeconds, [this, type] { showSubLobby(type); });
 }
 

@@ -18,7 +18,7 @@ using namespace lobbyTag;
 
 namespace {
 
-enum JoinResult { kTooFewCoins = -4, kJoinedHundredTable = 8 };
+constexpr int kTooFewCoins = -4;
 
 void matchRoom(int roomId, const std::string& busyText) {
     Loading::show(busyText);
@@ -46,7 +46,7 @@ void lobbyScene::normalBtnClicked(Widget* sender) {
 
     if (room.roomid == kPrivateRoomId) {
         if (me().vip == 1 || me().vipDays > 0) return enterPrivateLobby();
-        return question(buyVIP)->show(
+        return question(buyVip)->show(
             formatted(textDictionary["enterPrivateError"], me().vipPrice, me().vipPriceDays), this);
     }
     if (refuseOffline()) return;
@@ -79,7 +79,7 @@ void lobbyScene::onMatched(const Message& reply, const std::string& busyText) {
 
 void lobbyScene::onJoined(loginGameMsg& reply) {
     const bool own = !reply.failed() && reply.uid == me().uid;
-    if (reply.result == kJoinedHundredTable) {
+    if (reply.result == kHundredTableResult) {
         if (own) enterHundredTable(reply);
         return;
     }

@@ -13,13 +13,9 @@ const product* quickBuyProductAt(size_t roomIndex) {
     return quickBuyProduct(roomIndex < rooms.size() ? &rooms[roomIndex] : nullptr);
 }
 
-std::string purchaseTerms(const product& goods) {
-    return formatted(goods.isOnPhoneBill() ? "通过手机话费支付%s购买%d金币" : "支付%s购买%d金币", goods.price,
-                     goods.exchangenum);
-}
-
 std::string purchaseQuestion(const product& goods) {
-    return purchaseTerms(goods) + (goods.isOnPhoneBill() ? "?" : "？");
+    return formatted(goods.isOnPhoneBill() ? "通过手机话费支付%s购买%d金币?" : "支付%s购买%d金币？",
+                     goods.price, goods.exchangenum);
 }
 
 void offerQuickBuy(const product* goods, const std::string& popupText, const std::string& dialogText) {

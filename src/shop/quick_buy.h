@@ -13,9 +13,7 @@ const product* quickBuyProduct(const roomConfig* room);
 /// The same for the room at that place in the room list.
 const product* quickBuyProductAt(size_t roomIndex);
 
-/// "支付…购买…金币", after "通过手机话费" for a product that is billed on the phone bill.
-std::string purchaseTerms(const product& goods);
-/// The terms as a question.
+/// Asks whether to pay the price for the coins, and says so when it goes on the phone bill.
 std::string purchaseQuestion(const product& goods);
 
 /// Makes the offer as a popup while the operator's switch is on, and as a yes/no dialog otherwise. Without a

@@ -2,10 +2,10 @@
 
 namespace niu {
 
-Sprite* addTitledContent(Sprite* panel, std::string_view title, float fontSize) {
+Sprite* addTitledContent(Sprite* panel, std::string_view title, float fontSize, Picture frame) {
     Sprite* plate = place(panel, sprite("bxx5_n.png"), Anchor::Top, {0, -10}, {.z = 1});
     place(plate, label(title, fontSize, kCream)->fitWidth(plate->width() - 20), Anchor::Bottom, {0, 6});
-    return place(panel, sprite("sz1_n.png"), Anchor::Top, {0, -plate->height() - 4});
+    return place(panel, sprite(std::move(frame)), Anchor::Top, {0, -plate->height() - 4});
 }
 
 EditBox* editBox(Picture background, std::string_view placeholder, size_t maxLength, float fontSize) {

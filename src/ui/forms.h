@@ -7,7 +7,8 @@
 namespace niu {
 
 /// Hangs the title plate from the top of a panel and the content frame under it; gives the content frame.
-Sprite* addTitledContent(Sprite* panel, std::string_view title, float fontSize = 40);
+Sprite* addTitledContent(Sprite* panel, std::string_view title, float fontSize = 40,
+                         Picture frame = "sz1_n.png");
 
 /// An edit box of its background's size, with white text and the usual placeholder colour.
 EditBox* editBox(Picture background, std::string_view placeholder, size_t maxLength, float fontSize = 32);

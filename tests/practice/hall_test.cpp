@@ -101,6 +101,13 @@ TEST_F(PracticeHall, APlayerInsideAMiniGameIsSentBackToIt) {
     EXPECT_EQ(ask(fruit, guest.request(593) << 77).result, 9);
 }
 
+TEST_F(PracticeHall, ABannedPlayerGetsNoSeatByLeavingTheMatchOut) {
+    ask(lobby, guest.login());
+    set(guest, "banDays", 1);
+    EXPECT_EQ(ask(lobby, guest.request(512) << "name" << 77 << int64_t{0} << int16_t{1}).result, -1);
+    EXPECT_TRUE(cards->seats.empty());
+}
+
 TEST_F(PracticeHall, GarbageNeverEndsTheServer) {
     Random random(3);
     const auto noise = [&](int length) {

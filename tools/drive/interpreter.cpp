@@ -24,6 +24,8 @@ namespace {
 constexpr double kPatience = 10;
 // Long enough for a popup to finish popping in.
 constexpr double kSettling = 0.5;
+// A target that only ever flickers must not hold a script up for good.
+constexpr int kMostSightings = 10;
 
 Answer failure(std::string text) {
     return {false, std::move(text)};
@@ -147,21 +149,25 @@ Answer Interpreter::run(const Words& words) {
 }
 
 Answer Interpreter::tap(const Words& arguments) {
-    std::optional<Vec2> point;
-    const auto ready = [&] {
+    const auto locate = [&]() -> std::optional<Vec2> {
         const auto target = director().isChangingScene() ? std::nullopt : findTarget(arguments[0]);
-        point = target ? std::optional(target->rect.centre()) : std::nullopt;
-        return point.has_value();
+        return target ? std::optional(target->rect.centre()) : std::nullopt;
     };
-    if (!driver_.waitUntil(ready, secondsIn(arguments, 1)))
-        return failure(arguments[0] + " is not on screen" + screenSummary());
-
-    // Like a player, let what is still moving come to rest.
-    Vec2 aim = *point;
-    driver_.frame();
-    driver_.waitUntil([&] { return !ready() || std::exchange(aim, *point) == *point; }, kSettling);
-    driver_.tap(aim);
-    return {};
+    // Like a player, let what is still moving come to rest, and go on waiting for what vanishes meanwhile.
+    for (int sighting = 0; sighting < kMostSightings; ++sighting) {
+        std::optional<Vec2> aim;
+        if (!driver_.waitUntil([&] { return (aim = locate()).has_value(); }, secondsIn(arguments, 1))) break;
+        driver_.frame();
+        const auto restsOrIsGone = [&] {
+            const auto earlier = std::exchange(aim, locate());
+            return !aim || aim == earlier;
+        };
+        driver_.waitUntil(restsOrIsGone, kSettling);
+        if (!aim) continue;
+        driver_.tap(*aim);
+        return {};
+    }
+    return failure(arguments[0] + " is not on screen" + screenSummary());
 }
 
 Answer Interpreter::expect(const Words& arguments) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "practice/core/clock.h"
+
+namespace practice {
+
+class Hall;
+
+/// The kinds of loudspeaker line; the client colours them differently.
+enum LineType { kSystemLine = 1, kPlayerLine = 2 };
+
+/// Sends lines to everybody, one at a time: a client draws a line over the last one if that is still shown.
+class Loudspeaker {
+public:
+    Loudspeaker(Clock& clock, const Hall& hall) : clock_(clock), hall_(hall) {}
+
+    /// The line goes out once those before it have left the screen.
+    void announce(LineType type, std::string text);
+    /// The line goes out at once, whatever is on screen.
+    void cutIn(LineType type, std::string_view text);
+
+    bool isBusy() const { return shown_.pending(); }
+    size_t waiting() const { return waiting_.size(); }
+
+private:
+    struct Line {
+        LineType type;
+        std::string text;
+    };
+
+    void sendNext();
+
+    Clock& clock_;
+    const Hall& hall_;
+    std::deque<Line> waiting_;
+    Timer shown_;
+};
+
+}  // namespace practice

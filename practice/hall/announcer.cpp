@@ -10,10 +10,10 @@ constexpr double kShortestPause = 40;
 constexpr double kLongestPause = 80;
 
 constexpr const char* kNotices[] = {
-    "欢迎来到练习场！这里的金币都是练习币，放心玩吧。",
+    "欢迎来到练习场！金币都是练习币，放心玩吧。",
     "金币用完不要紧，每天可以领取三次系统补助。",
-    "成为VIP即可使用保险箱，还能开私人场和好友同桌。",
-    "适度游戏益脑，沉迷游戏伤身，记得起来活动一下。",
+    "成为VIP即可使用仓库，还能开私人场约好友。",
+    "适度游戏益脑，沉迷游戏伤身，记得起来走走。",
 };
 constexpr const char* kFeats[] = {"在高级场拿到五花牛", "在百人场坐庄通杀", "在果趣园喜中大奖",
                                   "在飞蹄赛押中黑马"};

@@ -20,12 +20,12 @@ void sendLine(World& world, Peer& peer, InputPacket& in) {
     const std::string signature = account->nickname + ":";
     if (text.starts_with(signature)) text.erase(0, signature.size());
     if (text.empty()) return peer.send(refusal(kSendLine, "请输入喇叭内容"));
-    const size_t waiting = world.loudspeaker.waiting();
-    if (waiting >= kLongestQueue) return peer.send(refusal(kSendLine, "排队的喇叭太多，请稍后再试"));
+    const size_t ahead = world.loudspeaker.linesAhead();
+    if (ahead >= kLongestQueue) return peer.send(refusal(kSendLine, "排队的喇叭太多，请稍后再试"));
     if (!world.ledger.update(peer.uid, [](Account& sender) { --sender.horns; }))
         return peer.send(refusal(kSendLine, "您的小喇叭已经用完"));
 
-    peer.send(reply(kSendLine) << static_cast<int16_t>(waiting));
+    peer.send(reply(kSendLine) << static_cast<int16_t>(ahead));
     world.announce(kPlayerLine, signature + engine::validUtf8(text, kLongestLine));
 }
 

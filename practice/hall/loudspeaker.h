@@ -23,7 +23,8 @@ public:
     void cutIn(LineType type, std::string_view text);
 
     bool isBusy() const { return shown_.pending(); }
-    size_t waiting() const { return waiting_.size(); }
+    /// How many lines a new one would wait for, the one on screen included.
+    size_t linesAhead() const { return waiting_.size() + isBusy(); }
 
 private:
     struct Line {

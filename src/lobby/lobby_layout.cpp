@@ -142,8 +142,10 @@ void lobbyScene::buildFirstPayButton() {
 
     // Only a wide screen has room beside the tiles; on others it stands below them.
     constexpr float kRoomyWidth = 1240;
-    const float y = width() >= kRoomyWidth ? height() / 2 : 0.82f * startBar->height();
-    put(this, offer, {0, y}, Anchor::Left, {.z = 10, .tag = kFirstPay});
+    const bool roomy = width() >= kRoomyWidth;
+    offer->setScale(roomy ? 1 : 0.8f);
+    put(this, offer, {0, roomy ? height() / 2 : 0.8f * startBar->height()}, Anchor::Left,
+        {.z = 10, .tag = kFirstPay});
 }
 
 }  // namespace niu

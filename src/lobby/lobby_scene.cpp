@@ -95,10 +95,4 @@ bool lobbyScene::refuseBanned() {
     return true;
 }
 
-bool lobbyScene::refuseOffline() {
-    if (SocketManager::getInstance()->isConnected()) return false;
-    offerReconnect();
-    return true;
-}
-
 }  // namespace niu

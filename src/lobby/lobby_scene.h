@@ -40,8 +40,6 @@ private:
     void showNewSettingTips(int tag);
     /// Tells a banned player so, and then answers true.
     bool refuseBanned();
-    /// Offers to reconnect while there is no connection, and then answers true.
-    bool refuseOffline();
     static void exitGame() { quitApplication(); }
 
     // lobby_layout.cpp: what stands around every sub-lobby.

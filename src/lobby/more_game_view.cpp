@@ -21,7 +21,6 @@ enum Result { kDone = 1, kFailed = 0, kNotInstalled = -1, kAlreadyClaimed = -2 }
 
 constexpr std::string_view kPictureTagPrefix = "moreGame_";
 constexpr int kPictureTag = 100;
-constexpr short kNoticeType = 2;
 constexpr float kDownloadDelay = 2;
 constexpr Color kDescriptionColor{234, 200, 119};
 
@@ -155,7 +154,7 @@ void MoreGameView::onGameList(const httpRspMsg& reply) {
 
 void MoreGameView::onDownloadNoted(const httpRspMsg& reply, const GameDetail& game) {
     if (reply.result() != kDone) return toast("下载失败");
-    speaker::showLocalContent("记得回来领奖励哦", kNoticeType);
+    speaker::showLocalContent("记得回来领奖励哦", speaker::kWhiteType);
     // The download closes the popup, and until then no other row is taken on.
     handledRow = game;
     scheduleOnce("download", kDownloadDelay, [this, url = game.durl] { download(url); });

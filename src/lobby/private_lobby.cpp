@@ -133,12 +133,6 @@ void privateLobby::tableCellTouched(TableView*, size_t index) {
     gotoPrivateRoom();
 }
 
-bool privateLobby::refuseOffline() {
-    if (SocketManager::getInstance()->isConnected()) return false;
-    offerReconnect();
-    return true;
-}
-
 void privateLobby::search() {
     unschedule(&privateLobby::getPrivateRoomList);
     const int64_t number = leadingNumber(roomNumberBox->text());

@@ -27,7 +27,6 @@ private:
     void tableCellTouched(TableView*, size_t index) override;
 
     void buttonClicked(Widget* sender);
-    bool refuseOffline();
     void search();
     void getPrivateRoomList();
     static void gotoPrivateRoom();

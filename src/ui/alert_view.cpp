@@ -4,9 +4,18 @@ namespace niu {
 namespace {
 
 constexpr int kOnlyDialogTag = -987;
+constexpr float kRim = 50;
 
 Button* dialogButton(bool green, const char* caption) {
     return (green ? button("an5_n.png", "an5_s.png") : button("an6_n.png", "an6_s.png"))->caption(caption);
+}
+
+/// A text that would be cut short is set smaller, so that a price or a condition at its end is still read.
+Label* dialogText(const std::string& text, Size area) {
+    constexpr float kUsualSize = 32, kSmallSize = 24;
+    Label* lines = label(text, kUsualSize)->area({area.width, 0});
+    if (lines->height() > area.height) lines->setFontSize(kSmallSize);
+    return lines->area(area, Align::Centre, Align::Centre);
 }
 
 }  // namespace
@@ -48,8 +57,7 @@ void AlertView::closeOne() {
 void AlertView::showUI(const std::string& text) {
     Sprite* panel = addPanel("ty1_n.png");
     const Size half{panel->width(), panel->height() / 2};
-    place(panel, label(text, 32)->area({half.width * 0.8f, half.height}, Align::Centre, Align::Centre),
-          Anchor::Top, {0, -24});
+    place(panel, dialogText(text, {half.width * 0.8f, half.height}), Anchor::Top, {0, -24});
 
     Box* buttons = place(panel, box(half), Anchor::Bottom);
     const bool both = positiveCallback && negativeCallback;
@@ -60,11 +68,9 @@ void AlertView::showUI(const std::string& text) {
         place(buttons, first, both ? Anchor::Right : Anchor::Centre, {-inset, 0});
     }
     if (negativeCallback) {
-        // On its own it is the button of an update without a choice, and must not read "cancel".
-        Button* second = both ? dialogButton(!labelSet, labelSet ? "wen51_n.png" : "wen24_n.png")
-                              : dialogButton(true, "wen50_n.png");
+        Button* second = dialogButton(!labelSet, labelSet ? "wen51_n.png" : "wen24_n.png");
         second->onTap([this] { pressed(*negativeCallback, true); });
-        place(buttons, second, both ? Anchor::Left : Anchor::Centre, {inset, 0});
+        place(buttons, second, Anchor::Left, {both ? inset : kRim, 0});
     }
 }
 

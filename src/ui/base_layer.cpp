@@ -51,6 +51,12 @@ void BaseLayer::offerReconnect() {
     question([this] { reStartSocket(); })->showOne("您的网络已经断开，是否重连？");
 }
 
+bool BaseLayer::refuseOffline() {
+    if (SocketManager::getInstance()->isConnected()) return false;
+    offerReconnect();
+    return true;
+}
+
 void BaseLayer::httpReqError(const httpRspMsg&) {
     toast("网络错误，请稍候重试");
 }

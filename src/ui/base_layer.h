@@ -33,6 +33,8 @@ protected:
     void stopHeartBeat() { unschedule(&BaseLayer::sendHeartBeat); }
     void observeServers();
     void offerReconnect();
+    /// Offers to reconnect while there is no connection, and then answers true.
+    bool refuseOffline();
 
     static constexpr float kHeartBeatSeconds = 20;
 

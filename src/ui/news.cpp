@@ -8,10 +8,9 @@
 namespace niu {
 
 bool showNews(const hasNewsMsg& push) {
-    constexpr short kNoticeType = 2;
     if (push.uid != me().uid || push.kind != hasNewsMsg::kFeedbackAnswer) return false;
     globals().feedbackDot = true;
-    speaker::showLocalContent("您有新的消息，请到反馈查看", kNoticeType);
+    speaker::showLocalContent("您有新的消息，请到反馈查看", speaker::kWhiteType);
     return true;
 }
 

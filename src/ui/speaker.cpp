@@ -5,7 +5,6 @@
 namespace niu {
 namespace {
 
-constexpr short kWhiteType = 2;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kStepSeconds = 0.05f;
 constexpr float kStep = 3;

@@ -8,6 +8,8 @@ namespace niu {
 /// queues or replaces earlier ones. Type 2 is drawn white, any other light yellow.
 class speaker : public Node {
 public:
+    static constexpr short kWhiteType = 2;
+
     speaker(const std::string& text, short marqueeType);
 
     /// A bar that drops in and scrolls its text. A `clickable` one opens the horn popup's history.

@@ -103,6 +103,9 @@ TEST_F(PracticeAccounts, HornsQueueCostOneEachAndCarryTheSendersName) {
     EXPECT_EQ(ask(socket, horn).body.ReadShort(), 1);
     EXPECT_LT(ask(socket, horn).result, 0);
 
+    // The first line went out at once; the second waits until that has left the screen.
+    server->step(5);
+    EXPECT_FALSE(socket.receive(113, 20));
     server->step(2);
     auto line = socket.receive(113);
     ASSERT_TRUE(line);

@@ -11,6 +11,7 @@ public:
 
     std::optional<Seat> seatOf(int uid) const override;
     int playersIn(int roomId) const override;
+    Stake stakeOf(int uid) const override { return tableOf(uid)->isPlaying(uid) ? Stake::Bet : Stake::None; }
     Match match(const Account& account, int roomId) override;
     void sit(Peer& peer, const Account& account, Seat wanted) override;
     void onCommand(Peer& peer, InputPacket& in) override { tableOf(peer.uid)->onCommand(peer.uid, in); }

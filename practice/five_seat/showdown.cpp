@@ -50,10 +50,10 @@ niu::cardCode parseCard(std::string_view text) {
     return static_cast<niu::cardCode>(suit << 4 | (rank - kRanks + 1));
 }
 
-void settle(Stake& banker, std::span<Stake> others, int ante) {
+void settle(Contender& banker, std::span<Contender> others, int ante) {
     int64_t collected = 0;
     int64_t owed = 0;
-    for (Stake& other : others) {
+    for (Contender& other : others) {
         const int64_t bet = int64_t{ante} * other.multiple;
         if (beats(other.hand, banker.hand)) {
             other.won = bet * timesOf(other.hand);
@@ -65,7 +65,7 @@ void settle(Stake& banker, std::span<Stake> others, int ante) {
     }
     const int64_t available = engine::saturatingAdd(banker.purse, collected);
     banker.won = 0;
-    for (Stake& other : others) {
+    for (Contender& other : others) {
         if (other.won > 0 && owed > available) other.won = other.won * available / owed;
         banker.won -= other.won;
     }

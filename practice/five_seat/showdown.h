@@ -29,7 +29,7 @@ std::optional<Hand> declaredHand(const Cards& dealt, const Cards& shown, bool cl
 niu::cardCode parseCard(std::string_view text);
 
 /// One player's part in a showdown.
-struct Stake {
+struct Contender {
     Hand hand;
     int multiple = 0;
     int64_t purse = 0;
@@ -38,6 +38,6 @@ struct Stake {
 
 /// Plays each of the others against the banker for the ante times their multiple times the multiplier of the
 /// winning hand. Nobody pays more than their purse: a banker who runs out pays each winner the same share.
-void settle(Stake& banker, std::span<Stake> others, int ante);
+void settle(Contender& banker, std::span<Contender> others, int ante);
 
 }  // namespace practice::five_seat

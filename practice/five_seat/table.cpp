@@ -28,6 +28,12 @@ bool Table::seats(int uid) const {
     return std::any_of(sitters_.begin(), sitters_.end(), [uid](const Sitter& s) { return s.uid() == uid; });
 }
 
+bool Table::isPlaying(int uid) const {
+    return std::any_of(sitters_.begin(), sitters_.end(), [uid](const Sitter& s) {
+        return s.uid() == uid && (s.status == kIsReady || s.status == kInHand);
+    });
+}
+
 Table::Sitter* Table::find(int uid) {
     for (Sitter& sitter : sitters_)
         if (sitter.uid() == uid) return &sitter;

@@ -65,6 +65,8 @@ public:
     bool isFull() const { return playerCount() == kSeats; }
     bool hasPeople() const;
     bool seats(int uid) const;
+    /// Whether they are in the hand, or will be in the next without being asked again.
+    bool isPlaying(int uid) const;
 
     /// Seats a person, unless they sit here already, and answers `command` with the list of players. The
     /// caller has seen to a free seat.

@@ -69,7 +69,7 @@ void Table::answerEmoticon(Sitter& sitter, int thrower, int kind) {
 void Table::planComingAndGoing() {
     if (!hasPeople() || isRigged()) return;
     // The friends for whom a room is locked get time to arrive first.
-    const double wait = password.empty() ? world_.random.real(3.2, 4.8) : 20;
+    const double wait = !password.empty() && playerCount() == 1 ? 20 : world_.random.real(3.2, 4.8);
     visitors_ = world_.after(wait, [this] { comeAndGo(); });
 }
 

@@ -51,11 +51,11 @@ void Table::ready(Sitter& sitter) {
     if (sitter.player.coins < room.leastCoins) return refuse(sitter, kReady, "您的金币不足", kTooFewCoins);
     if (room.mostCoins != 0 && sitter.player.coins > room.mostCoins)
         return refuse(sitter, kReady, "您的金币超过了房间上限", kTooManyCoins);
-    sitter.status = kIsReady;
+    const bool again = std::exchange(sitter.status, kIsReady) == kIsReady;
     sitter.presence = Presence::Here;
     watchPresence(sitter);
     broadcast(kReady, [&](OutputPacket& out, const Sitter&) { out << sitter.uid() << int16_t{0}; });
-    considerStart();
+    if (!again) considerStart();  // Or asking over and over would put the deal off for ever.
 }
 
 void Table::considerStart() {
@@ -264,17 +264,17 @@ std::map<int, int64_t> Table::payOut() {
     auto players = inHand();
     std::stable_partition(players.begin(), players.end(),
                           [this](Sitter* s) { return s->uid() == bankerUid_; });
-    std::vector<Stake> stakes;
+    std::vector<Contender> contenders;
     for (Sitter* sitter : players) {
         refresh(*sitter);
-        stakes.push_back({*sitter->play.opened, sitter->play.multiple, sitter->player.coins});
+        contenders.push_back({*sitter->play.opened, sitter->play.multiple, sitter->player.coins});
     }
-    settle(stakes.front(), std::span(stakes).subspan(1), room.ante);
+    settle(contenders.front(), std::span(contenders).subspan(1), room.ante);
 
     std::map<int, int64_t> won;
     for (size_t i = 0; i < players.size(); ++i) {
         Player& player = players[i]->player;
-        const int64_t amount = won[player.uid] = stakes[i].won;
+        const int64_t amount = won[player.uid] = contenders[i].won;
         player.coins = std::max<int64_t>(0, engine::saturatingAdd(player.coins, amount - feeOf(room)));
         player.games = engine::saturatingAdd(player.games, 1);
         player.wins = engine::saturatingAdd(player.wins, amount > 0);

@@ -13,7 +13,7 @@ Cards cards(const std::string& text) {
     return parsed;
 }
 
-five_seat::Stake stake(const std::string& hand, int multiple, int64_t purse) {
+Contender stake(const std::string& hand, int multiple, int64_t purse) {
     return {bestHand(cards(hand)), multiple, purse};
 }
 

@@ -13,6 +13,7 @@ class roomScene;
 class cardManage : public Node {
 public:
     explicit cardManage(roomScene& table) : table_(table) {}
+    static cardManage* cardNode(roomScene& table) { return make<cardManage>(table); }
 
     bool isTouchEnabled() const { return touchEnable; }
     void setTouchEnable(bool on) { touchEnable = on; }

@@ -22,7 +22,7 @@ void countDownManage::startCountDownBackground(int seconds) {
 void countDownManage::showCountDown() {
     removeCountDown();
     clockNode = put(this, sprite("room17_n.png"), foot_, Anchor::Bottom);
-    place(clockNode, label(formatted("%d", secondsLeft), 50, kNumberColor)->fitWidth(62), Anchor::Centre,
+    place(clockNode, label(formatted("%d", secondsLeft), 50, kNumberColor)->fitWidth(48), Anchor::Centre,
           {0, 2}, {.tag = kNumberTag});
     startCountDownBackground(secondsLeft);
 }

@@ -10,6 +10,7 @@ class countDownManage : public Node {
 public:
     /// `foot` is the middle of the clock's bottom edge.
     explicit countDownManage(Vec2 foot) : foot_(foot) {}
+    static countDownManage* cdNode(Vec2 foot) { return make<countDownManage>(foot); }
 
     void startCountDown(int seconds);
     /// A clock that is shown already stays, and goes on with the new count.

@@ -26,19 +26,17 @@ Action flight(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-MagicFace* MagicFace::create(int64_t kind, PosID thrower, Vec2 from, Vec2 to) {
-    if (kind < 1 || kind > kKinds) return nullptr;
-    auto* face = make<MagicFace>();
-    face->magicKind = static_cast<int>(kind);
+void MagicFace::show(int kind, PosID thrower, Vec2 from, Vec2 to) {
+    if (!isKind(kind)) return;
+    magicKind = kind;
     if (kind == kRose) {
-        face->throwRose(thrower == kLowerRight, from, to);
+        showMagin4(thrower == kLowerRight, from, to);
     } else {
-        face->throwAndBurst(from, to);
+        showMagin(from, to);
     }
-    return face;
 }
 
-void MagicFace::throwAndBurst(Vec2 from, Vec2 to) {
+void MagicFace::showMagin(Vec2 from, Vec2 to) {
     const Look& look = kLooks[magicKind - 1];
     sheet_.emplace(formatted("magic%d.plist", magicKind));
     put(this, sprite(look.flight), from)
@@ -47,7 +45,7 @@ void MagicFace::throwAndBurst(Vec2 from, Vec2 to) {
                              dismiss()}));
 }
 
-void MagicFace::throwRose(bool mirrored, Vec2 from, Vec2 to) {
+void MagicFace::showMagin4(bool mirrored, Vec2 from, Vec2 to) {
     const float sense = mirrored ? -1 : 1;
     const auto addRose = [=, this](const char* picture) {
         Sprite* added = put(this, sprite(picture), from, Anchor::Bottom);

@@ -10,12 +10,18 @@ class MagicFace : public Node {
 public:
     static constexpr int kKinds = 5;
 
-    /// Null for a kind outside 1 to 5, which another player may well send.
-    static MagicFace* create(int64_t kind, PosID thrower, Vec2 from, Vec2 to);
+    /// The kind is another player's word, and may be any number.
+    static constexpr bool isKind(int64_t kind) { return kind >= 1 && kind <= kKinds; }
+    static MagicFace* create() { return make<MagicFace>(); }
+
+    /// Shows nothing for a number that is no kind.
+    void show(int kind, PosID thrower, Vec2 from, Vec2 to);
 
 private:
-    void throwAndBurst(Vec2 from, Vec2 to);
-    void throwRose(bool mirrored, Vec2 from, Vec2 to);
+    /// Every kind but the rose bursts into frames where it lands.
+    void showMagin(Vec2 from, Vec2 to);
+    /// The rose is swung before it is thrown.
+    void showMagin4(bool mirrored, Vec2 from, Vec2 to);
     Action playAudio() const;
     Action dismiss();
 

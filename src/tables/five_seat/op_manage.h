@@ -11,6 +11,7 @@ class roomScene;
 class opManage : public Node {
 public:
     explicit opManage(roomScene& table);
+    static opManage* opNode(roomScene& table) { return make<opManage>(table); }
 
     void showStartBtn();
     void removeStartBtn() { removeChild(kStartTag); }

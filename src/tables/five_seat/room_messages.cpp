@@ -90,6 +90,7 @@ void roomScene::onSeated(const loginGameMsg& reply) {
         return showOnePlayerInTable(reply.uid);
     }
     unschedule(&roomScene::readycmd);
+    closeInfoCard();
     delAllPlayer();
     for (const userdata& player : reply.players) addPlayer(player);
     buttons_->showStartBtn();
@@ -112,18 +113,23 @@ void roomScene::onReady(const readyMsg& reply) {
 void roomScene::onChat(const chatMsg& push) {
     userdata* sender = findPlayer(push.sender);
     if (push.failed() || !sender) return;
-    const PosID from = posOf(push.sender);
-    if (push.kind == chatMsg::kText)
-        return chat_->showReceiveMsg(push.content, sender->nickname, from, geometry.boxCenter(from));
-    if (push.kind != chatMsg::kMagicFace) return;
+    if (push.kind == chatMsg::kText) {
+        const PosID from = posOf(push.sender);
+        chat_->showReceiveMsg(push.content, sender->nickname, from, geometry.boxCenter(from));
+    } else if (push.kind == chatMsg::kMagicFace) {
+        sender->coins = push.senderCoins;
+        updateOnePlayerMoney(push.sender);
+        onMagicFace(push);
+    }
+}
 
-    sender->coins = push.senderCoins;
-    updateOnePlayerMoney(push.sender);
+void roomScene::onMagicFace(const chatMsg& push) {
+    const PosID from = posOf(push.sender);
     const PosID to = posOf(push.target);
-    if (from == kNoPos || to == kNoPos) return;
-    add(MagicFace::create(leadingNumber(push.content), from, geometry.boxCenter(from),
-                          geometry.boxCenter(to)),
-        {.z = kOverlayZ});
+    const int64_t kind = leadingNumber(push.content);
+    if (from == kNoPos || to == kNoPos || !MagicFace::isKind(kind)) return;
+    add(MagicFace::create(), {.z = kOverlayZ})
+        ->show(static_cast<int>(kind), from, geometry.boxCenter(from), geometry.boxCenter(to));
 }
 
 void roomScene::onLeft(const leaveMsg& reply) {

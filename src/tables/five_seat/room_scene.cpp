@@ -45,7 +45,7 @@ roomScene::~roomScene() {
 }
 
 void roomScene::showUI() {
-    place(this, sprite("room1_n.jpg"), Anchor::Centre, {}, {.z = kBackgroundZ});
+    addTable();
     // Low enough for the top bar to come down without covering a task.
     tasks_ = put(this, make<TaskBoard>(), screenAt(Anchor::Top) - Vec2{0, 160}, {.z = kOnBackgroundZ});
     tasks_->setVisible(roomKind == kMatchedRoom);
@@ -59,13 +59,21 @@ void roomScene::showUI() {
     addManagers();
 }
 
+// The seats keep to the screen's edges, so on a wide screen the table stretches to reach them.
+void roomScene::addTable() {
+    constexpr float kDrawnForWidth = 1280;
+    Sprite* table = place(this, sprite("room1_n.jpg"), Anchor::Centre, {}, {.z = kBackgroundZ});
+    table->setScale(std::max(1.0f, width() / kDrawnForWidth), 1);
+    place(this, sprite("table_emblem.png"), Anchor::Centre, {0, -6}, {.z = kBackgroundZ});
+}
+
 void roomScene::addManagers() {
-    cards_ = add(make<cardManage>(*this));
-    buttons_ = add(make<opManage>(*this), {.tag = kButtonsTag});
-    clock_ = add(make<countDownManage>(geometry.aboveMyCards(26 + Picture("an5_n.png").height())));
-    settlement_ = add(make<settlementManage>(*this), {.z = 1});
+    cards_ = add(cardManage::cardNode(*this));
+    buttons_ = add(opManage::opNode(*this), {.tag = kButtonsTag});
+    clock_ = add(countDownManage::cdNode(geometry.aboveMyCards(26 + Picture("an5_n.png").height())));
+    settlement_ = add(settlementManage::smNode(*this), {.z = 1});
     // These two stay in front of the banker's flag, which comes later at z 1.
-    infoCard_ = add(make<userInfoManage>(), {.z = 2});
+    infoCard_ = add(userInfoManage::umNode(), {.z = 2});
     chat_ = add(chatManage::chatNode(), {.z = 2});
 }
 

@@ -42,7 +42,7 @@ constexpr bool isBigCardType(int type) {
 
 /// The five-seat Niu-Niu table. The server decides everything and may skip or repeat any step, so each
 /// handler acts on the state that it finds. Its code is split into the screen (room_scene.cpp), the seats,
-/// the messages about the table, and the hand.
+/// the messages about the table, and the hand with its bidding and its picking.
 class roomScene : public BaseLayer {
     CardSheet cardSheet_;  // First, since the geometry measures a card.
 
@@ -72,6 +72,8 @@ public:
     std::array<int16_t, 4> mulOptions{};
 
     PosID getPosIdBySeatId(int seat) const;
+    Vec2 getPosBySeatid(int seat) const { return geometry.cardOrigin(getPosIdBySeatId(seat)); }
+    Vec2 getBoxCenterBySeatid(int seat) const { return geometry.boxCenter(getPosIdBySeatId(seat)); }
     PosID posOf(int uid) const { return getPosIdBySeatId(getSeatIdByUid(uid)); }
 
     CardType getCardtype() const;
@@ -108,6 +110,7 @@ private:
     void onSocketDisconnected() override;
     void httpReqError(const httpRspMsg&) override {}
     void showUI();
+    void addTable();
     void addManagers();
     void showPaixing();
     void updateTime();
@@ -126,6 +129,7 @@ private:
     void showAllPlayerInTable();
     void removeOnePlayerInTable(int seat);
     void removeAllPlayerInTable();
+    void addNickname(const std::string& nickname, int seat, PosID pos);
     void addCoinsBox(int seat, PosID pos);
     void addPicture(const userdata& player, int seat, PosID pos);
     void httpReqImg(const httpRspImg& reply) override;
@@ -136,13 +140,13 @@ private:
 
     // Messages about the table.
     void onMessage(Message& message) override;
-    void onHandMessage(Message& message);
     void onLogin(const Message& reply);
     void onQuickMatch(const Message& reply);
     void onTableChanged(const exchangeTableMsg& reply);
     void onSeated(const loginGameMsg& reply);
     void onReady(const readyMsg& reply);
     void onChat(const chatMsg& push);
+    void onMagicFace(const chatMsg& push);
     void onLeft(const leaveMsg& reply);
     void onKicked(const kickoutGameMsg& push);
     void onSnapshot(const getTableInfoMsg& snapshot);
@@ -151,15 +155,18 @@ private:
     void resumeMyTurn();
     void resumePicking();
 
-    // The hand.
+    // The hand's beginning and end.
+    void onHandMessage(Message& message);
     void onDeal(const startGameMsg& push);
+    void onSettlement(const gameOverMsg& push);
+    void showTaskRewards(const gameOverMsg& settlement);
+    void gameoverManage();
+    void readycmd();
+
+    // The bidding.
     void onBankerCall(const callBankerMsg& push);
     void onBankerConfirmed(const confirmBankerMsg& push);
     void onMultiple(const setMulMsg& push);
-    void onLastCards(const openMyCardMsg& push);
-    void onHint(const getTipsMsg& reply);
-    void onOpened(const openCardMsg& push);
-    void onSettlement(const gameOverMsg& push);
     void showBeBankerFlag(int uid, bool called);
     void blinkBankerFlags();
     void removeBankerFlags();
@@ -168,6 +175,11 @@ private:
     void showMultiple();
     void showMulNum(int uid, int multiple);
     void removeMulNums();
+
+    // The picking.
+    void onLastCards(const openMyCardMsg& push);
+    void onHint(const getTipsMsg& reply);
+    void onOpened(const openCardMsg& push);
     void startPicking();
     void stopPicking();
     void showChooseBar();
@@ -177,9 +189,6 @@ private:
     void showBigCardType(int type);
     void showResultText(std::string_view text, bool bull);
     void showTipsCost(int cost);
-    void showTaskRewards(const gameOverMsg& settlement);
-    void gameoverManage();
-    void readycmd();
 
     static inline roomScene* instance_ = nullptr;
 

@@ -94,13 +94,20 @@ void roomScene::showOnePlayerInTable(int uid) {
     put(this, frame, geometry.boxCenter(pos), {.tag = seatTag(seat, kBox)});
     if (player.vip == 1) place(frame, sprite("room302_n.png"), Anchor::TopLeft, {-2, 0}, {.z = 2});
 
-    Label* nickname = label(player.nickname, 20)->fitWidth(1.4f * frame->width());
-    if (pos == kOwnPos) nickname->setScale(globals().tileScale);
-    put(this, nickname, frame->bounds().at(Anchor::Top), Anchor::Bottom, {.tag = seatTag(seat, kNickname)});
-
+    addNickname(player.nickname, seat, pos);
     addCoinsBox(seat, pos);
     updateOnePlayerMoney(uid);
     addPicture(player, seat, pos);
+}
+
+// On a dark plate, since some names stand on the table's gold rim.
+void roomScene::addNickname(const std::string& nickname, int seat, PosID pos) {
+    Label* name = label(nickname, 20)->fitWidth(1.4f * geometry.boxSize.width);
+    Widget* plate = nineSlice("name_plate.png", {std::max(name->width() + 18, geometry.boxSize.width), 28});
+    place(plate, name, Anchor::Centre, {0, 1});
+    if (pos == kOwnPos) plate->setScale(globals().tileScale);
+    put(this, plate, geometry.boxCenter(pos) + Vec2{0, geometry.boxSize.height / 2}, Anchor::Bottom,
+        {.tag = seatTag(seat, kNickname)});
 }
 
 void roomScene::addCoinsBox(int seat, PosID pos) {
@@ -162,7 +169,7 @@ void roomScene::updateAllPlayerMoney() {
 void roomScene::playerBtnClicked(Widget* sender) {
     const int seat = sender->tag() / 10;
     if (const userdata* player = findPlayerbyseatid(seat))
-        infoCard_->showInfo(*player, getPosIdBySeatId(seat), sender->position());
+        infoCard_->showInfo(*player, getPosIdBySeatId(seat), getBoxCenterBySeatid(seat));
 }
 
 void roomScene::addMoneyBtnClicked() {

@@ -30,10 +30,10 @@ public:
 
     Vec2 tableCenter;
     Size boxSize;
-    /// The step between the fanned cards of another seat.
-    float cardGap;
     std::array<Rect, kHandSize> myCardRects;
 
+    /// The step between the fanned cards of another seat.
+    float getCardGap() const { return cardGap; }
     float cardScale(PosID pos) const { return pos == kOwnPos ? ownCardScale_ : kSmallCardScale; }
     Size getCardSize(PosID pos) const { return cardSize * cardScale(pos); }
     Vec2 boxCenter(PosID pos) const { return boxCenters[pos]; }
@@ -46,6 +46,7 @@ public:
     Vec2 markerCenter(PosID pos, Size marker) const;
 
 private:
+    float cardGap;
     Size cardSize;
     float ownCardScale_;
     std::array<Vec2, kSeats + 1> boxCenters;

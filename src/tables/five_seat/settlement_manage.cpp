@@ -28,13 +28,15 @@ void settlementManage::floatAmount(PosID pos, int64_t amount) {
     Vec2 start = geometry.myCardRects[2].at(Anchor::Bottom);
     Vec2 end = geometry.aboveMyCards(20);
     if (pos != kOwnPos) {
-        const float reach = geometry.boxSize.width / 2 + 3 * geometry.cardGap;
+        const float reach = geometry.boxSize.width / 2 + 3 * geometry.getCardGap();
         const Vec2 beside = geometry.boxCenter(pos) + Vec2{isOnRight(pos) ? -reach : reach, 0};
         start = beside - Vec2{0, geometry.boxSize.height / 2};
         end = beside + Vec2{0, 0.7f * geometry.boxSize.height};
         number->setScale(0.4f);
     }
-    showBriefly(put(this, number, start, Anchor::Bottom, {.z = 1}), act::moveTo(2, end));
+    // It hurries across the cards, so that they and it can be read for most of its time.
+    showBriefly(put(this, number, start, Anchor::Bottom, {.z = 1}),
+                act::sequence({act::moveTo(0.25f, end - Vec2{0, 4}), act::moveTo(1.75f, end)}));
 }
 
 void settlementManage::showBriefly(Node* node, Action meanwhile) {

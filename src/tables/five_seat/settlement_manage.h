@@ -11,6 +11,7 @@ class roomScene;
 class settlementManage : public Node {
 public:
     explicit settlementManage(const roomScene& table) : table_(table) {}
+    static settlementManage* smNode(const roomScene& table) { return make<settlementManage>(table); }
 
     void showGetMoney(int uid, int64_t amount);
     void resetSettlement() { removeAllChildren(); }

@@ -11,6 +11,8 @@ enum Tag { kUpperTag = 147, kLowerTag, kLeftWingTag, kRightWingTag, kTreasureTag
 constexpr Color kFirstTaskColor{254, 255, 198};
 constexpr Color kRewardColor{255, 255, 0};
 constexpr float kLineHeight = 30;
+/// From the plaque's middle to that of either half.
+constexpr float kHalfCentre = 33;
 
 }  // namespace
 
@@ -24,14 +26,22 @@ TaskBoard::TaskBoard() {
     put(this, sprite("room4_n.png"), {-wing.x, wing.y}, Anchor::TopRight, {.tag = kLeftWingTag});
     put(this, sprite("room4_n.png"), wing, Anchor::TopLeft, {.tag = kRightWingTag})->setFlippedX(true);
 
-    board_ = addLines({0, 2 * kLineHeight + 3});
-    cardType_ = addLines({0, -2});
+    // The board task has the middle to itself until the first deal brings the other.
+    board_ = addLines();
+    board_.centreAt(0);
+    cardType_ = addLines();
+    cardType_.centreAt(-kHalfCentre);
 }
 
-TaskBoard::Lines TaskBoard::addLines(Vec2 top) {
+TaskBoard::Lines TaskBoard::addLines() {
     const float widest = 0.8f * child(kUpperTag)->width();
-    return {put(this, label("", 24, kFirstTaskColor)->fitWidth(widest), top - Vec2{0, 0.5f * kLineHeight}),
-            put(this, label("", 24, kRewardColor)->fitWidth(widest), top - Vec2{0, 1.5f * kLineHeight})};
+    return {add(label("", 24, kFirstTaskColor)->fitWidth(widest)),
+            add(label("", 24, kRewardColor)->fitWidth(widest))};
+}
+
+void TaskBoard::Lines::centreAt(float y) const {
+    task->setPosition({0, y + kLineHeight / 2});
+    reward->setPosition({0, y - kLineHeight / 2});
 }
 
 void TaskBoard::Lines::show(std::string_view taskText, std::string_view rewardText) const {
@@ -54,6 +64,7 @@ void TaskBoard::showBoardTaskInfo(BoardTask task) {
 }
 
 void TaskBoard::showTaskInfo(const CardTypeTask& task) {
+    board_.centreAt(kHalfCentre);
     cardType_.show(task.text, formatted("奖%d星券", task.reward));
 }
 

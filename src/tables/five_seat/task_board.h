@@ -36,10 +36,11 @@ private:
         Ref<Label> reward;
 
         void show(std::string_view taskText, std::string_view rewardText) const;
+        void centreAt(float y) const;
         void setVisible(bool visible) const;
     };
 
-    Lines addLines(Vec2 top);
+    Lines addLines();
     void setLit(bool lit);
     void showBoardReward(int kind, int amount);
 

@@ -9,6 +9,8 @@ namespace niu {
 /// The card beside a seat with that player's public data, and the emoticons that can be thrown at them.
 class userInfoManage : public Node {
 public:
+    static userInfoManage* umNode() { return make<userInfoManage>(); }
+
     /// Replaces the card that is shown.
     void showInfo(const userdata& player, PosID pos, Vec2 boxCenter);
     void reset();

@@ -78,5 +78,28 @@ TEST_F(PracticeFiveSeat, MovesOutOfTurnAreRefusedAndTheLastCardsStayHidden) {
     EXPECT_THAT(shown, ::testing::ElementsAre(::testing::Ne(0), ::testing::Ne(0), ::testing::Ne(0), 0, 0));
 }
 
+TEST_F(PracticeFiveSeat, AskingAgainDoesNotPutTheDealOffAndWalkingOutHidesNoCoins) {
+    constexpr int kTable = 1001;
+    const auto deposit = [&] {
+        return call(guest, "Bank.saveMoney", json::object({{"money", 100}}))["data"]["result"].asInt();
+    };
+    set(guest, "vipUntil", 4'000'000'000);
+    call(guest, "Bank.create", json::object({{"bankPWD", "secret"}}));
+    ask(lobby, guest.request(3) << int16_t{1});
+    ASSERT_EQ(ask(lobby, seatRequest(512, kTable, 1)).result, 0);
+    EXPECT_EQ(deposit(), 1);
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(ask(lobby, guest.request(513) << kTable).result, 0);
+        server->step(0.7);
+    }
+    ASSERT_EQ(ask(lobby, guest.request(513) << kTable).result, -8);
+
+    ASSERT_EQ(ask(lobby, guest.request(592) << kTable).result, 0);
+    EXPECT_EQ(deposit(), -3);
+    for (int second = 0; second < 40; ++second) server->step(1);
+    EXPECT_EQ(deposit(), 1);
+}
+
 }  // namespace
 }  // namespace practice::testing

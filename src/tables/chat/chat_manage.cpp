@@ -24,6 +24,7 @@ constexpr Phrases kHundredPhrases = {
 };
 
 constexpr float kFontSize = 32;
+constexpr float kIndent = 12;
 constexpr size_t kLongestLine = 35;
 
 const Phrases& phrasesOf(int mode) {
@@ -68,7 +69,7 @@ void chatManage::addLists(Node* panel) {
     int tag = kFirstPhraseTag;
     for (const char* phrase : phrasesOf(chatMode)) {
         Button* item = tapArea(rowSize)->tagged(tag++)->onTap(this, &chatManage::useOftenClicked);
-        place(item, label(phrase, kFontSize, kAmber), Anchor::Left, {12, 0});
+        place(item, label(phrase, kFontSize, kAmber), Anchor::Left, {kIndent, 0});
         phraseList->append(item);
         phraseList->append(sprite("lt1_n.png"));
     }
@@ -100,7 +101,10 @@ void chatManage::showrecord() {
     selectTab(false);
     recordList->clear();
     for (const std::string& line : records) {
-        recordList->append(label(line, kFontSize, kAmber)->area({recordList->width(), 0}));
+        Label* text = label(line, kFontSize, kAmber)->area({recordList->width() - 2 * kIndent, 0});
+        Box* item = box({recordList->width(), text->height()});
+        place(item, text);
+        recordList->append(item);
         recordList->append(sprite("room80_n.png"));
     }
     recordList->jumpToEnd();

@@ -173,8 +173,10 @@ void roomScene::playerBtnClicked(Widget* sender) {
 }
 
 void roomScene::addMoneyBtnClicked() {
-    if (const product* goods = quickBuyProduct(globals().getRoomConfigByRoomid(me().roomId)))
-        shop().fastPay(goods->name, purchaseQuestion(*goods));
+    const product* goods = quickBuyProduct(globals().getRoomConfigByRoomid(me().roomId));
+    if (!goods) return;
+    const char* terms = goods->isOnPhoneBill() ? "通过手机话费支付%s购买%d金币?" : "支付%s购买%d金币?";
+    shop().fastPay(goods->name, formatted(terms, goods->price, goods->exchangenum));
 }
 
 }  // namespace niu

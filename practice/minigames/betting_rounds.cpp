@@ -43,12 +43,13 @@ void BettingGame::settle() {
     for (auto& [uid, sitter] : sitters_) prizes[uid] = payOut(sitter, outcome);
     const auto best =
         std::max_element(prizes.begin(), prizes.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    const std::string bestName = best->second > 0 ? sitters_.at(best->first).player.nickname : "无人中奖";
 
     pushToEach([&](const Sitter& sitter) {
         OutputPacket out = tableReply(command(kResult), sitter.player.uid);
         for (const uint8_t byte : outcome.bytes) out << byte;
-        out << prizes[sitter.player.uid] << sumOf(sitter.bets) << coinsOf(sitter) << best->first
-            << sitters_.at(best->first).player.nickname << best->second << int32_t{0} << int32_t{0};
+        out << prizes[sitter.player.uid] << sumOf(sitter.bets) << coinsOf(sitter) << best->first << bestName
+            << best->second << int32_t{0} << int32_t{0};
         return out;
     });
 

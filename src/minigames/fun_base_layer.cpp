@@ -27,10 +27,8 @@ void requestTableInfo() {
 
 }  // namespace
 
-FunBaseLayer::FunBaseLayer(std::string gameName, FunTableBean& table)
-    : gameName_(std::move(gameName)),
-      table_(table),
-      speakerBanner(put(this, make<FuritSpeaker>(), screenAt(Anchor::Top), {.z = kBannerZ})) {}
+FunBaseLayer::FunBaseLayer(FunTableBean& table)
+    : table_(table), speakerBanner(put(this, make<FuritSpeaker>(), screenAt(Anchor::Top), {.z = kBannerZ})) {}
 
 void FunBaseLayer::onEnterTransitionDidFinish() {
     observe(kFunMessage, &FunBaseLayer::onMessage);
@@ -84,9 +82,7 @@ void FunBaseLayer::onLoginReply(const Message& reply) {
     } else if (reply.result == FunLoginPacket::kStillInside) {
         requestTableInfo();
     } else if (reply.result <= FunLoginPacket::kInOtherGame) {
-        AlertView::create()
-            ->setPositiveButton([this] { goToHall(); }, false)
-            ->showOne(formatted("您在其他游戏中 暂时无法进入%s哟^_^!", gameName_));
+        onInOtherGame();
     } else {
         reportRefusal(reply);
     }

@@ -13,8 +13,7 @@ protected:
     /// The banner's z-order; what covers it, such as an open panel, lies above.
     static constexpr int kBannerZ = 50;
 
-    /// `gameName` is how dialogs call the game.
-    FunBaseLayer(std::string gameName, FunTableBean& table);
+    explicit FunBaseLayer(FunTableBean& table);
 
     /// Connects, or after a resume asks for the table's snapshot.
     void onEnterTransitionDidFinish() override;
@@ -26,6 +25,8 @@ protected:
     virtual void onPause();
     /// The account logged in elsewhere: stops playing and shows the dialog that leads to `kickoutTologin`.
     virtual void onKickedOut();
+    /// The login found the player in another game: offers the way back to the lobby.
+    virtual void onInOtherGame() = 0;
 
     /// Brings the screen in line with the table state, after a seat or a snapshot; `upAllBets` follows.
     virtual void initTable() = 0;
@@ -60,7 +61,6 @@ private:
     void stopPlaying();
     void showTime();
 
-    const std::string gameName_;
     FunTableBean& table_;
     Ref<FuritSpeaker> speakerBanner;
     int countdownSeconds = 0;

@@ -24,9 +24,8 @@ public:
         Picture send;
         Picture sendPressed = {};
         Vec2 sendAt;  ///< From the bottom right corner.
-        /// Where on the chat button that corner of the bubble lies.
-        Vec2 bubbleAt{-20, 70};
-        Anchor bubbleCorner = Anchor::TopRight;
+        /// The part of the screen that a bubble may cover. It stands on the bottom of it, near the button.
+        Rect bubbleRoom;
     };
     using Sender = std::function<void(const std::string& text)>;
 
@@ -34,12 +33,15 @@ public:
     /// Pictures that a game adds to `panel()` lie behind the list and the edit box.
     FunChatPanel(const Look& look, Button* chatButton, Sender send);
 
+    void showChatBox() { toggle(); }
     void addLine(const std::string& name, const std::string& text);
 
 private:
     void sendChat();
     void makeChatItem(const std::string& line);
     void makeOneChat(const std::string& line);
+    /// Takes the place of the bubble on show.
+    void showOneChat(Node* bubble);
 
     const Look look_;
     Sender send_;

@@ -19,7 +19,7 @@ struct Finish {
     Finish(const HorsePair& pair, float screenWidth, std::time_t start) {
         HorseRace race(pair.first, pair.second, {screenWidth, 720});
         x.fill(HorseRace::kStartX);
-        for (float seconds = 0; steps.empty() || (!steps.back().finished && steps.size() < 20);) {
+        for (float seconds = 0; steps.empty() || (!steps.back().raceFinished && steps.size() < 20);) {
             const RaceStep& step = steps.emplace_back(race.step(start + static_cast<int>(seconds)));
             for (int i = 0; i < kHorses; ++i) x[i] += step.moves[i];
             line = step.finishLine.value_or(line);

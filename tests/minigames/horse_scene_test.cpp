@@ -94,6 +94,31 @@ TEST_F(HorseSceneTest, HistoryIsReplacedAndLeavesTheRunningRaceItsOdds) {
     EXPECT_GT(heightOf("30"), heightOf("40"));
 }
 
+TEST_F(HorseSceneTest, OfALongHistoryTheLastSevenPairsStay) {
+    std::string codes;
+    for (int i = 0; i < 7000; ++i) codes += "01 ";
+    receive(537, kRacing + "2:7009 " + codes + "0f 0d 0d 00 0d 0d 0d 0d 10");
+    tapOn("pm_ls.png");
+    EXPECT_EQ(drawn("40").size(), 6u);
+    EXPECT_EQ(drawn("80").size(), 1u);
+}
+
+TEST_F(HorseSceneTest, TheResultBoxHasTheAmountsOfItsOwnRace) {
+    receive(534, kRacing + "00 07 8:160000 8:10000 8:0 4:0 'best' 8:0 4:0 4:0");
+    wait(6);
+    receiveResult(0);
+    wait(7);
+    EXPECT_TRUE(shows("奖金:160000"));
+}
+
+TEST_F(HorseSceneTest, TheOtherGameDialogCanBeDeclined) {
+    receive(1, "2:-101 ''");
+    wait(0.5f);
+    ASSERT_TRUE(shows("您在其他游戏中 暂时无法进入飞蹄赛哟^_^!"));
+    tapOn("wen51_n.png");
+    EXPECT_FALSE(shows("ty1_n.png"));
+}
+
 TEST_F(HorseSceneTest, OnlyAStripOfTenOrMoreCanBeSwipedAndOneStepAtATime) {
     for (const auto& [pairs, travel] : {std::pair{9, 0}, {10, -100}, {11, -100}}) {
         receiveBets(pairs);

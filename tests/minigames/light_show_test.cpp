@@ -152,12 +152,12 @@ TEST(FruitRing, ClientAndPracticeServerPayAlike) {
 }
 
 TEST(FruitAmounts, FollowTheBetUnit) {
-    EXPECT_EQ(fruit::netResultText(-25'500, 100), "-25500");
-    EXPECT_EQ(fruit::netResultText(-25'500, 1000), "-25 千");
-    EXPECT_EQ(fruit::netResultText(25'500, 500), "+2 万");
-    EXPECT_EQ(fruit::netResultText(INT64_MIN, 10'000), "-922337203685477 万");
-    EXPECT_EQ(fruit::secondFigureText(25'500, 100), "+25500 ");
-    EXPECT_EQ(fruit::secondFigureText(25'500, 1000), "+25 千");
+    EXPECT_EQ(fruit::coinUnitFor(100).netResultText(-25'500), "-25500");
+    EXPECT_EQ(fruit::coinUnitFor(1000).netResultText(-25'500), "-25 千");
+    EXPECT_EQ(fruit::coinUnitFor(500).netResultText(25'500), "+2 万");
+    EXPECT_EQ(fruit::coinUnitFor(10'000).netResultText(INT64_MIN), "-922337203685477 万");
+    EXPECT_EQ(fruit::coinUnitFor(100).secondFigureText(25'500), "+25500 ");
+    EXPECT_EQ(fruit::coinUnitFor(1000).secondFigureText(25'500), "+25 千");
 }
 
 }  // namespace

@@ -144,6 +144,16 @@ TEST_F(MiniGameScene, ALongLoudspeakerLineScrollsToItsEndAndANewOneGetsItsFullTi
     EXPECT_FALSE(shows(line));
 }
 
+TEST_F(MiniGameScene, NoChatBubbleCoversTheRingOrAKey) {
+    for (const std::string& text : {std::string("好"), std::string(3000, 'W'), std::string(3000, '\n')}) {
+        hear(519, kBetting + "4:8 'somebody' 01 '" + text + "' 8:0");
+        const Rect bubble = drawn("pm_ltpp.png").at(0).rect;
+        for (const char* picture : {"sgj_jz.png", "sgj_xy_n.png", "sgj_xad.png", "sgj_cz_n.png"})
+            for (const Drawn& part : drawn(picture))
+                EXPECT_TRUE(bubble.intersection(part.rect).empty()) << picture;
+    }
+}
+
 using FrameAnimation = test::Stage;
 
 TEST_F(FrameAnimation, StepsThroughNineFramesAndANewPaceRestartsIt) {

@@ -18,6 +18,13 @@ void AtlasLabel::setText(std::string_view text) {
         if (index >= 0 && (index + 1) * cell_.width <= atlas_.width()) cells_.push_back(index);
     }
     setSize({cells_.size() * cell_.width, cell_.height});
+    if (widest_ > 0) fitWidth(widest_);
+}
+
+AtlasLabel* AtlasLabel::fitWidth(float width) {
+    widest_ = width;
+    setScale(this->width() > width ? width / this->width() : 1);
+    return this;
 }
 
 void AtlasLabel::draw(DrawList& list, const Transform& toScreen, Color tint) const {

@@ -13,6 +13,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
+    /// Keeps this and every later text within a width by scaling the label down.
+    AtlasLabel* fitWidth(float width);
 
     Appearance appearance() const override { return {atlas_.name(), text_}; }
 
@@ -22,6 +24,7 @@ private:
     Picture atlas_;
     Size cell_;
     char first_;
+    float widest_ = 0;
     std::string text_;
     std::vector<int> cells_;
 };

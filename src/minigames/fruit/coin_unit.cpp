@@ -5,28 +5,24 @@
 namespace niu::fruit {
 namespace {
 
-constexpr int kHundred = 100;
+constexpr CoinUnit kHundreds{100, "sgj_bz.png", "%lld百", 1, "+%lld", "-%lld", "+%lld "};
+constexpr CoinUnit kThousands{1000, "sgj_qz.png", "%lld千", 1000, "+%lld 千", "-%lld 千", "+%lld 千"};
+constexpr CoinUnit kTenThousands{10'000, "sgj_wz.png", "%lld万", 10'000, "+%lld 万", "-%lld 万", "+%lld 万"};
 
 }  // namespace
 
-CoinUnit coinUnitFor(int betUnit) {
-    if (betUnit == kHundred) return {kHundred, "百", "sgj_bz.png"};
-    if (betUnit == 1000) return {1000, "千", "sgj_qz.png"};
-    return {10'000, "万", "sgj_wz.png"};
+const CoinUnit& coinUnitFor(int betUnit) {
+    if (betUnit == kHundreds.divisor) return kHundreds;
+    return betUnit == kThousands.divisor ? kThousands : kTenThousands;
 }
 
-std::string netResultText(int64_t coins, int betUnit) {
-    const char* sign = coins < 0 ? "-" : "+";
-    const int64_t amount = coins < 0 ? saturatingMul(coins, -1) : coins;
-    if (betUnit == kHundred) return formatted("%s%lld", sign, amount);
-    const CoinUnit unit = coinUnitFor(betUnit);
-    return formatted("%s%lld %s", sign, amount / unit.divisor, unit.sign);
+std::string CoinUnit::netResultText(int64_t coins) const {
+    if (coins < 0) return formatted(lossFormat, saturatingMul(coins, -1) / resultDivisor);
+    return formatted(gainFormat, coins / resultDivisor);
 }
 
-std::string secondFigureText(int64_t coins, int betUnit) {
-    if (betUnit == kHundred) return formatted("+%lld ", coins);
-    const CoinUnit unit = coinUnitFor(betUnit);
-    return formatted("+%lld %s", coins / unit.divisor, unit.sign);
+std::string CoinUnit::secondFigureText(int64_t coins) const {
+    return formatted(secondFormat, coins / resultDivisor);
 }
 
 }  // namespace niu::fruit

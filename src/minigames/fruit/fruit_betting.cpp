@@ -83,7 +83,7 @@ void FruitScene::changZhushu() {
 }
 
 void FruitScene::showChipCount() {
-    chipLabel->setText(formatted("%lld%s", chipCount, fruit::coinUnitFor(fruitTable().betUnit).sign));
+    chipLabel->setText(formatted(fruit::coinUnitFor(fruitTable().betUnit).chipFormat, chipCount));
 }
 
 bool FruitScene::subMoney(int64_t chips) {

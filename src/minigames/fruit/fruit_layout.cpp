@@ -36,8 +36,8 @@ void FruitScene::loadUI() {
     resultWindow =
         place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 38});
 
-    place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { goToShop(); }), Anchor::BottomRight,
-          {-50, 20});
+    place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { payButyonClick(); }),
+          Anchor::BottomRight, {-50, 20});
     place(this, button("sgj_fh_n.png", "sgj_fh_s.png")->onTap([this] { backClick(); }), Anchor::TopLeft,
           {50, -20});
     addPlayer();
@@ -47,10 +47,10 @@ void FruitScene::loadUI() {
 
 void FruitScene::addRing() {
     Box* ring = put(board, box({}), {83, 40});
-    for (int cell = 0; cell < FruitTableBean::kCells; ++cell)
-        put(ring, sprite(fruit::cellArea[cell].picture), cellPoint(cell));
     for (int cell = 0; cell < FruitTableBean::kCells; ++cell) {
+        // A lamp shines from behind its symbol, which so keeps its colours.
         cellLights.emplace_back(put(ring, sprite("sgj_xzg.png"), cellPoint(cell), {.z = cell, .tag = cell}));
+        put(ring, sprite(fruit::cellArea[cell].picture), cellPoint(cell), {.z = FruitTableBean::kCells});
         showLamp(cell, false);
     }
 }
@@ -68,7 +68,8 @@ void FruitScene::addBetRows() {
 
 void FruitScene::addCentre() {
     const float middle = board->width() / 2;
-    Sprite* plate = put(board, sprite("sgj_djs.png"), {middle, 290});
+    // In front of the result window, whose last seconds it counts too.
+    Sprite* plate = put(board, sprite("sgj_djs.png"), {middle, 290}, {.z = 1});
     countdownFigure = place(plate, atlasLabel("0", "sgj_dsz.png", kCentreFigure, '+'));
     jackpotLamp = put(board, sprite(jackpotLampOn), {middle, 400});
     bettingLabel = put(board, sprite("sgj_tzsj.png"), {middle, 520});
@@ -81,7 +82,8 @@ void FruitScene::addConsole() {
     multiplierFigure = put(timesSign, atlasLabel("0", "sgj_beishusz.png", kCentreFigure, '+'),
                            {timesSign->width(), -5}, Anchor::BottomLeft);
 
-    repeatButton = make<CapButton>("sgj_xy_n.png", "sgj_xy_s.png", sprite("sgj_wenzixuya.png"));
+    Sprite* repeatLabel = sprite("sgj_wenzixuya.png");
+    repeatButton = make<CapButton>("sgj_xy_n.png", "sgj_xy_s.png", repeatLabel);
     put(board, repeatButton->onTap([this] { testClick(); }), {middle + 200, 70});
     chipLabel = label("", 28, {255, 255, 0});
     chipButton = make<CapButton>("sgj_xy_y_n.png", "sgj_xy_y_s.png", chipLabel);
@@ -103,14 +105,13 @@ void FruitScene::addPlayer() {
 }
 
 void FruitScene::loadHelpUI() {
-    const auto showhelp = [this] { helpLayer->toggle(); };
     // On the board, so that it stays inside the ring when the board shrinks.
-    helpMenu =
-        put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap(showhelp), {board->width() / 2 + 140, 540});
+    helpMenu = put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap([this] { showhelp(); }),
+                   {board->width() / 2 + 140, 540});
     helpLayer = add(make<FunOverlay>("sgj_bzz.png"));
     helpLayer->onToggle = [this] { menuhelpSetEnable(); };
     Widget* page = helpLayer->panel();
-    put(page, button("sgj_gban_n.png", "sgj_gban_s.png")->onTap(showhelp),
+    put(page, button("sgj_gban_n.png", "sgj_gban_s.png")->onTap([this] { showhelp(); }),
         page->size().at(Anchor::TopRight) - Vec2{10, 10});
 }
 
@@ -126,12 +127,21 @@ void FruitScene::loadChatUI() {
         .send = "sgj_ltsf_n.png",
         .sendPressed = "sgj_ltsf_s.png",
         .sendAt = {-85, 55},
-        .bubbleAt = chatButton->size().at(Anchor::Top),
-        .bubbleCorner = Anchor::BottomRight,
+        .bubbleRoom = bubbleRoomAbove(*chatButton),
     };
     chatPanel =
         add(make<FunChatPanel>(look, chatButton, [this](const std::string& text) { sendChat(text); }));
     chatPanel->onToggle = [this] { menuhelpSetEnable(); };
+}
+
+// The corner that the console and the right column of bet areas leave free.
+Rect FruitScene::bubbleRoomAbove(const Node& chatButton) const {
+    constexpr Vec2 kFreeCornerOnBoard{688, 162};
+    constexpr Vec2 kMargin{8, 2};
+    const Vec2 topLeft =
+        board->bounds().origin + kFreeCornerOnBoard * (board->bounds().size.width / board->width());
+    const Vec2 bottomRight{width() - kMargin.x, chatButton.bounds().top() + kMargin.y};
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x - topLeft.x, topLeft.y - bottomRight.y}};
 }
 
 }  // namespace niu

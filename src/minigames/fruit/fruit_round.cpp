@@ -34,10 +34,14 @@ void FruitScene::settle(int cell) {
     const fruit::Cell* paying = fruit::payingCell(cell);
     if (!paying) return;
     audioFuritPlay(paying->area);
-    multiplierFigure->setText(formatted("%d", paying->multiplier));
+    settlement(paying->multiplier);
+    myshow(cell);
+}
+
+void FruitScene::settlement(int multiplier) {
+    multiplierFigure->setText(formatted("%d", multiplier));
     timesSign->setPosition({board->width() / 2 - 0.8f * multiplierFigure->width(), timesSign->position().y});
     timesSign->setVisible(true);
-    myshow(cell);
 }
 
 void FruitScene::myshow(int cell) {
@@ -66,8 +70,11 @@ void FruitScene::showResult() {
 }
 
 void FruitScene::blinkResult() {
-    for (const int cell : lights_.cells())
-        if (const fruit::Cell* paying = fruit::payingCell(cell)) betRows[paying->area]->toggleOwn();
+    for (const int cell : lights_.cells()) splashAtlas(cell);
+}
+
+void FruitScene::splashAtlas(int cell) {
+    if (const fruit::Cell* paying = fruit::payingCell(cell)) betRows[paying->area]->toggleOwn();
 }
 
 void FruitScene::showResultWindow() {

@@ -3,12 +3,13 @@
 #include "minigames/fun_message_factory.h"
 #include "minigames/messages/fruit_messages.h"
 #include "services/audio_manage.h"
+#include "ui/alert_view.h"
 #include "ui/navigation.h"
 #include "ui/toast.h"
 
 namespace niu {
 
-FruitScene::FruitScene() : FunBaseLayer("果趣园", fruitTable()) {
+FruitScene::FruitScene() : FunBaseLayer(fruitTable()) {
     loadUI();
     onUpdateUserInfo();
 }
@@ -70,8 +71,8 @@ void FruitScene::menuhelpSetEnable() {
 
 void FruitScene::onKeyReleased(Key key) {
     if (key != Key::Back) return;
-    if (helpLayer->isVisible()) return helpLayer->toggle();
-    if (chatPanel->isVisible()) return chatPanel->toggle();
+    if (helpLayer->isVisible()) return showhelp();
+    if (chatPanel->isVisible()) return chatPanel->showChatBox();
     backClick();
 }
 
@@ -84,6 +85,12 @@ void FruitScene::onKickedOut() {
     FunBaseLayer::onKickedOut();
     me().uid = 0;
     me().saveImg(nullptr);
+}
+
+void FruitScene::onInOtherGame() {
+    AlertView::create()
+        ->setPositiveButton([this] { goToHall(); }, false)
+        ->showOne("您在其他游戏中 暂时无法进入果趣园哟^_^!");
 }
 
 void FruitScene::kickoutTologin() {

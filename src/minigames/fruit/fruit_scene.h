@@ -24,6 +24,7 @@ private:
     void addConsole();
     void addPlayer();
     void loadChatUI();
+    Rect bubbleRoomAbove(const Node& chatButton) const;
     void loadHelpUI();
 
     // fruit_scene.cpp: messages, panels and the ways out
@@ -33,9 +34,11 @@ private:
     void onKeyReleased(Key key) override;
     void onUpdateUserInfo() override;
     void onKickedOut() override;
+    void onInOtherGame() override;
     void kickoutTologin() override;
     void unscheduleTimer() override;
     void backClick();
+    void showhelp() { helpLayer->toggle(); }
     void sendChat(const std::string& text);
     /// The help button shows while nothing lies over it.
     void menuhelpSetEnable();
@@ -52,6 +55,7 @@ private:
     void testClick();
     void changZhushu();
     void showChipCount();
+    void payButyonClick() { goToShop(); }
     /// Whether the player may bet that many chips; if not, offers coins.
     bool subMoney(int64_t chips);
     void goToShop();
@@ -63,7 +67,9 @@ private:
     void settle(int cell) override;
     void showResult() override;
     void blinkResult() override;
+    void settlement(int multiplier);
     void myshow(int cell);
+    void splashAtlas(int cell);
     void clearWins();
     void showResultWindow();
     void dkCloseClick();

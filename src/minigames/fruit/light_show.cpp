@@ -71,8 +71,7 @@ void LightShow::play(const FruitTableBean& table) {
         scheduleOnce(&LightShow::normalStart, kChaseDelay);
     } else if (cells > 0 && lightCount_ == cells) {
         splash();
-        if (award_ == kTrain) return kaihuoche(kAtOnce);
-        award_ == kScatter ? xiannvshanhua(kAtOnce) : sanyuan(kAtOnce);
+        startSetPiece(kAtOnce);
     }
 }
 
@@ -201,8 +200,8 @@ void LightShow::runStepTimer() {
 
     normalRun();
     if (slowStep < 0) {
-        const float pause = step < std::ssize(kAcceleration) ? kAcceleration[step] : kFastPause;
-        return scheduleOnce(&LightShow::runStepTimer, pause);
+        const float accelInterval = step < std::ssize(kAcceleration) ? kAcceleration[step] : kFastPause;
+        return scheduleOnce(&LightShow::runStepTimer, accelInterval);
     }
     if (slowStep == 0) {
         unschedule(&LightShow::runSoundTimer);
@@ -217,7 +216,8 @@ void LightShow::runStepTimer() {
 void LightShow::stopEndTimer() {
     moveOneStep(kClockwise, at_.headCell);
     if (at_.stepCount == std::ssize(kDeceleration)) return land();
-    scheduleOnce(&LightShow::stopEndTimer, kDeceleration[at_.stepCount++]);
+    const float decelInterval = kDeceleration[at_.stepCount++];
+    scheduleOnce(&LightShow::stopEndTimer, decelInterval);
 }
 
 void LightShow::land() {
@@ -226,10 +226,8 @@ void LightShow::land() {
         case kPlain: settle(0); return showResultDelay();
         case kLuckyRight:
         case kLuckyLeft: settle(0); return luckyCells();
-        case kBigThree:
-        case kSmallThree: return sanyuan(kAfterChase);
-        case kScatter: splash(); return xiannvshanhua(kAfterChase);
-        case kTrain: return kaihuoche(kAfterChase);
+        case kScatter: splash(); [[fallthrough]];
+        default: return startSetPiece(kAfterChase);
     }
 }
 
@@ -242,22 +240,42 @@ void LightShow::luckyCells() {
     scheduleOnce(&LightShow::showResultDelay, kResultAfterLuck[further - 1]);
 }
 
-void LightShow::sanyuan(Timing timing) {
+void LightShow::startSetPiece(Timing timing) {
+    switch (award_) {
+        case kBigThree: return dasanyuan(timing);
+        case kSmallThree: return xiaosanyuan(timing);
+        case kScatter: return xiannvshanhua(timing);
+        case kTrain: return kaihuoche(timing);
+    }
+}
+
+void LightShow::sanyuan(Timing timing, Sound closingSound) {
     const auto delays = std::span(timing == kAtOnce ? kRevealsAfterFlash : kRevealsAfterChase).first(3);
     scheduleReveals(timing == kAtOnce ? 0 : 1, delays);
-    closeSetPiece(award_ == kBigThree ? "wrslot_bd_sanyuanda.mp3" : "wrslot_bd_sanyuanxiao.mp3",
-                  delays.back());
+    closeSetPiece(closingSound, delays.back());
 }
 
 void LightShow::xiannvshanhua(Timing timing) {
     scheduleReveals(timing == kAtOnce ? 0 : 1, kRevealsAfterFlash);
-    closeSetPiece("wrslot_bd_tiannvsanhua.mp3", std::span(kRevealsAfterFlash).back());
+    closeSetPiece(&LightShow::aduioXiannvshanhua, std::span(kRevealsAfterFlash).back());
 }
 
-void LightShow::closeSetPiece(const char* sound, float lastReveal) {
+void LightShow::closeSetPiece(Sound sound, float lastReveal) {
     const float delay = lastReveal + kClosingSoundAfterReveal;
-    scheduleOnce("closing sound", delay, [sound] { playEffect(sound); });
+    scheduleOnce(sound, delay);
     scheduleOnce(&LightShow::showResultDelay, delay + kResultAfterClosingSound);
+}
+
+void LightShow::aduioDaSanYuan() {
+    playEffect("wrslot_bd_sanyuanda.mp3");
+}
+
+void LightShow::aduioXiaoSanYuan() {
+    playEffect("wrslot_bd_sanyuanxiao.mp3");
+}
+
+void LightShow::aduioXiannvshanhua() {
+    playEffect("wrslot_bd_tiannvsanhua.mp3");
 }
 
 void LightShow::scheduleReveals(int firstIndex, std::span<const float> delays) {
@@ -289,7 +307,7 @@ void LightShow::reveal(int index) {
         ++run.revealTick;
         scheduleReveal(index, 0.1f);
     } else {
-        moveOneStep(run.direction, run.cell);
+        moveOneStep(run.direction, run.segmentStart);
         --run.segmentSteps;
         scheduleReveal(index, 0.02f);
     }

@@ -68,12 +68,13 @@ private:
     };
     /// One light's run to one of the round's cells.
     struct Reveal {
-        int cell = 0;
+        int segmentStart = 0;  // Moves along with the light.
         int direction = 1;
         int segmentSteps = 0;
         int revealTick = 0;
     };
     enum Timing { kAtOnce, kAfterChase };
+    using Sound = void (LightShow::*)();
 
     bool isLit(int index) const { return litCells[index] != FruitTableBean::kNoCell; }
     int setPieceCells() const;
@@ -100,10 +101,16 @@ private:
 
     // Awards
     void luckyCells();
-    void sanyuan(Timing timing);
+    void startSetPiece(Timing timing);
+    void dasanyuan(Timing timing) { sanyuan(timing, &LightShow::aduioDaSanYuan); }
+    void xiaosanyuan(Timing timing) { sanyuan(timing, &LightShow::aduioXiaoSanYuan); }
+    void sanyuan(Timing timing, Sound closingSound);
     void xiannvshanhua(Timing timing);
     void kaihuoche(Timing timing);
-    void closeSetPiece(const char* sound, float lastReveal);
+    void closeSetPiece(Sound sound, float lastReveal);
+    void aduioDaSanYuan();
+    void aduioXiaoSanYuan();
+    void aduioXiannvshanhua();
     void scheduleReveals(int firstIndex, std::span<const float> delays);
     void scheduleReveal(int index, float delay);
     void reveal(int index);

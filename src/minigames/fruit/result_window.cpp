@@ -22,15 +22,16 @@ ResultWindow::ResultWindow(std::function<void()> onClose) : Sprite("sgj_dk.png")
     netText = addAmount(kOwnLine);
     resultText = addName("", kBestLine);
     secondText = addAmount(kBestLine);
-    put(this, button("sgj_wrslot_close.png", "sgj_wrslot_closexia.png")->onTap(std::move(onClose)),
-        {width() / 2, 70});
+    Button* resultCloseButton = button("sgj_wrslot_close.png", "sgj_wrslot_closexia.png");
+    put(this, resultCloseButton->onTap(std::move(onClose)), size().at(Anchor::TopRight) - Vec2{26, 26});
     setVisible(false);
 }
 
 void ResultWindow::fill(const FruitTableBean& table) {
-    netText->setText(netResultText(table.winMoney, table.betUnit));
+    const CoinUnit& unit = coinUnitFor(table.betUnit);
+    netText->setText(unit.netResultText(table.winMoney));
     resultText->setText(table.resultMsg);
-    secondText->setText(secondFigureText(table.secondFigure, table.betUnit));
+    secondText->setText(unit.secondFigureText(table.secondFigure));
 }
 
 }  // namespace niu::fruit

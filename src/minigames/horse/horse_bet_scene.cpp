@@ -15,13 +15,15 @@ namespace {
 
 /// In ten-thousands.
 constexpr std::array<int64_t, 5> kChips = {1, 5, 10, 99, 999};
-constexpr float kCoinsRoom = 200;
+constexpr float kCoinsRoom = 192;
 constexpr float kTotalRoom = 270;
 /// What the logo and the money panel keep for themselves at the left.
 constexpr float kLeftColumn = 340;
+/// On a wider screen the columns stay together in the middle.
+constexpr float kWidestBoard = 1240;
 
-AtlasLabel* goldFigures() {
-    return atlasLabel("0", "pm_wjbs.png", {20, 27});
+AtlasLabel* goldFigures(float room) {
+    return atlasLabel("0", "pm_wjbs.png", {20, 27})->fitWidth(room);
 }
 
 /// Shrinks a panel that hangs on the right edge so that it keeps clear of the left column.
@@ -40,9 +42,10 @@ void goToShop() {
 
 HorseBetScene::HorseBetScene() {
     place(this, sprite("pm_bj.jpg"));
+    boardNode = place(this, box({std::min(width(), kWidestBoard), height()}));
     place(this, button("pm_fh.png")->onTap([] { post(kHorseBack); }), Anchor::TopLeft, {10, -10});
     Sprite* logo = sprite("pm_logo.png");
-    put(this, logo, {logo->width() - 20, height() - 30}, Anchor::Top);
+    put(boardNode, logo, {logo->width() - 20, height() - 30}, Anchor::Top);
     addStatusBar(logo->size());
     addMoneyPanel(height() - logo->height() - statusBar->height() - 45);
     addHorsePanel();
@@ -54,23 +57,23 @@ HorseBetScene::HorseBetScene() {
 
 void HorseBetScene::addStatusBar(Size logo) {
     statusBar =
-        put(this, sprite("pm_kssjd.png"), {logo.width - 25, height() - logo.height - 35}, Anchor::Top);
+        put(boardNode, sprite("pm_kssjd.png"), {logo.width - 25, height() - logo.height - 35}, Anchor::Top);
     statusTitle1 = place(statusBar, sprite("pm_statustitle1.png"), Anchor::Left, {35, 0});
     statusTitle2 = place(statusBar, sprite("pm_statustitle2.png"), Anchor::Left, {25, 0});
     countdownLabel = place(statusBar, atlasLabel("0", "pm_sysjsz.png", {20, 23}), Anchor::Left);
 }
 
 void HorseBetScene::addMoneyPanel(float top) {
-    Sprite* panel = put(this, sprite("pm_m.png"), {10, top}, Anchor::TopLeft);
+    Sprite* panel = put(boardNode, sprite("pm_m.png"), {10, top}, Anchor::TopLeft);
     Sprite* player = place(panel, sprite("pm_txd.png"), Anchor::Top, {0, -14});
     playerPicture = put(player, sprite("pm_testU.jpg", {72, 72}), {46, 52});
     nameLabel = put(player, label("", 24, kCream)->fitWidth(kCoinsRoom), {92, 92}, Anchor::TopLeft);
-    coinsLabel = put(player, goldFigures(), {92, 18}, Anchor::BottomLeft);
+    coinsLabel = put(player, goldFigures(kCoinsRoom), {92, 18}, Anchor::BottomLeft);
 
-    ownTotalLabel = place(place(panel, sprite("pm_wdxz.png"), Anchor::Top, {0, -134}), goldFigures(),
-                          Anchor::Bottom, {0, 13});
-    tableTotalLabel = place(place(panel, sprite("pm_wjzz.png"), Anchor::Top, {0, -240}), goldFigures(),
-                            Anchor::Bottom, {0, 13});
+    ownTotalLabel = place(place(panel, sprite("pm_wdxz.png"), Anchor::Top, {0, -134}),
+                          goldFigures(kTotalRoom), Anchor::Bottom, {0, 13});
+    tableTotalLabel = place(place(panel, sprite("pm_wjzz.png"), Anchor::Top, {0, -240}),
+                            goldFigures(kTotalRoom), Anchor::Bottom, {0, 13});
 
     Button* chip = place(panel, button("pm_xzan.png", "pm_xzan_s.png"), Anchor::Bottom, {0, 26});
     chip->onTap([this] { moreBtnClicked(); });
@@ -83,7 +86,8 @@ void HorseBetScene::addHorsePanel() {
     constexpr PerHorse<int> kOffsets = {0, 145, 290, 425, 560, 700};
     constexpr PerHorse<const char*> kNamePlates = {"pm_1_dl.png", "pm_2_ct.png", "pm_3_lj.png",
                                                    "pm_4_zy.png", "pm_5_zd.png", "pm_6_jy.png"};
-    Sprite* panel = put(this, sprite("pm_mqc.png"), {width(), height() - 65}, Anchor::TopRight);
+    Sprite* panel =
+        put(boardNode, sprite("pm_mqc.png"), {boardNode->width(), height() - 65}, Anchor::TopRight);
     fitBesideLeftColumn(panel);
     for (int i = 0; i < kHorses; ++i) {
         Sprite* horse = sprite(formatted("pm_horse%d.png", i + 1));
@@ -94,7 +98,8 @@ void HorseBetScene::addHorsePanel() {
 }
 
 void HorseBetScene::addBetPanel() {
-    Sprite* panel = put(this, sprite("pm_xzand.png"), {width() - 40, height() / 2 - 100}, Anchor::Right);
+    Sprite* panel =
+        put(boardNode, sprite("pm_xzand.png"), {boardNode->width() - 40, height() / 2 - 100}, Anchor::Right);
     fitBesideLeftColumn(panel);
     for (int i = 0; i < std::ssize(kHorsePairs); ++i) {
         const HorsePair& pair = kHorsePairs[i];
@@ -110,7 +115,7 @@ void HorseBetScene::addBetPanel() {
 void HorseBetScene::showPlayer() {
     if (me().getImg()) playerPicture->setPicture(me().getImg());
     nameLabel->setText(me().nickname);
-    showFigures(coinsLabel, formatted("%lld", me().coins), kCoinsRoom);
+    coinsLabel->setText(formatted("%lld", me().coins));
 }
 
 void HorseBetScene::changeTableStatusTitle() {
@@ -130,8 +135,8 @@ void HorseBetScene::upAllBets() {
         pairButtons[i]->showTableTotal(onPair);
         tableTotal += onPair;
     }
-    showFigures(ownTotalLabel, formatted("%lld", totalOf(table.myBets)), kTotalRoom);
-    showFigures(tableTotalLabel, formatted("%lld", saturatingMul(tableTotal, kTenThousand)), kTotalRoom);
+    ownTotalLabel->setText(formatted("%lld", totalOf(table.myBets)));
+    tableTotalLabel->setText(formatted("%lld", saturatingMul(tableTotal, kTenThousand)));
 }
 
 void HorseBetScene::resetBet() {

@@ -34,6 +34,7 @@ private:
     void showChip();
 
     std::array<Ref<HorsePairButton>, kHorsePairs.size()> pairButtons;
+    Ref<Box> boardNode;  // All but the backdrop and the back button.
     Ref<Sprite> playerPicture;
     Ref<AtlasLabel> coinsLabel;
     Ref<Label> nameLabel;

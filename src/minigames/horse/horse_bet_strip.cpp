@@ -53,17 +53,17 @@ void HorseBetStrip::centreStrip() {
 }
 
 bool HorseBetStrip::canSwipe() const {
-    return ownBetStrip->children().size() > kMostInSight;
+    return ownBetCount() > kMostInSight;
 }
 
 void HorseBetStrip::appear() {
-    setVisible(!ownBetStrip->children().empty());
+    setVisible(ownBetCount() > 0);
     centreStrip();
     swipeHint->stopAllActions();
     swipeHint->setPosition(kHintPlace);
     swipeHint->setVisible(canSwipe());
-    swipeHint->run(
-        act::sequence({act::moveBy(1, {-kSwipeStep, 0}), act::moveBy(1, {kSwipeStep, 0}), act::hide()}));
+    swipeHint->run(act::sequence({act::moveBy(1, {-kSwipeStep, 0}), act::moveBy(1, {kSwipeStep, 0}),
+                                  act::call([this] { hideYinDao(); })}));
 }
 
 void HorseBetStrip::markLeaders(int first, int second) {
@@ -74,14 +74,22 @@ void HorseBetStrip::markLeaders(int first, int second) {
     }
 }
 
-bool HorseBetStrip::onTouchDown(const Touch& touch) {
+bool HorseBetStrip::showMoreBetsBegan(const Touch& touch) const {
     return canSwipe() && hitTest(touch.position);
 }
 
-void HorseBetStrip::onTouchUp(const Touch& touch) {
-    const float swipe = touch.position.x - touch.start.x;
-    if (swipe != 0 && canSwipe() && !ownBetStrip->hasActions())
-        ownBetStrip->run(act::moveBy(1, {std::copysign(kSwipeStep, swipe), 0}));
+void HorseBetStrip::showMoreBetsEnded(const Touch& touch) {
+    if (stripMoving() || !canSwipe()) return;
+    if (touch.position.x > touch.start.x) showMoreBetMoveRight();
+    if (touch.position.x < touch.start.x) showMoreBetMoveLeft();
+}
+
+void HorseBetStrip::showMoreBetMoveLeft() {
+    ownBetStrip->run(act::moveBy(1, {-kSwipeStep, 0}));
+}
+
+void HorseBetStrip::showMoreBetMoveRight() {
+    ownBetStrip->run(act::moveBy(1, {kSwipeStep, 0}));
 }
 
 }  // namespace niu

@@ -16,11 +16,18 @@ public:
     void markLeaders(int first, int second);
 
 private:
-    bool onTouchDown(const Touch& touch) override;
-    void onTouchUp(const Touch& touch) override;
+    bool onTouchDown(const Touch& touch) override { return showMoreBetsBegan(touch); }
+    void onTouchUp(const Touch& touch) override { showMoreBetsEnded(touch); }
+    bool showMoreBetsBegan(const Touch& touch) const;
+    void showMoreBetsEnded(const Touch& touch);
+    void showMoreBetMoveLeft();
+    void showMoreBetMoveRight();
+    void hideYinDao() { swipeHint->setVisible(false); }
 
     Button* makeItem(const HorsePair& pair, int64_t tenThousands) const;
     void centreStrip();
+    size_t ownBetCount() const { return ownBetStrip->children().size(); }
+    bool stripMoving() const { return ownBetStrip->hasActions(); }
     bool canSwipe() const;
 
     Ref<Widget> ownBetStrip;

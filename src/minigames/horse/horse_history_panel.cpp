@@ -31,16 +31,22 @@ HorseHistoryPanel::HorseHistoryPanel() : FunOverlay("pm_lspl_k.png") {
 
 void HorseHistoryPanel::showHistory(std::span<const uint8_t> pairCodes) {
     historyRowsLayer->removeAllChildren();
-    for (const uint8_t code : pairCodes) {
-        if (const HorsePair* pair = findHorsePair(code))
-            makeOneHirstoryContent(pair->first, pair->second, pair->odds);
-    }
+    // The list may be thousands long, and only its end can stay.
+    auto code = pairCodes.end();
+    for (size_t rows = 0; rows < kMostRows && code != pairCodes.begin();)
+        if (findHorsePair(*--code)) ++rows;
+    for (; code != pairCodes.end(); ++code) historyVectorDeal(*code);
+}
+
+void HorseHistoryPanel::historyVectorDeal(int pairCode) {
+    if (const HorsePair* pair = findHorsePair(pairCode))
+        makeOneHirstoryContent(pair->first, pair->second, pair->odds);
 }
 
 void HorseHistoryPanel::makeOneHirstoryContent(int first, int second, int odds) {
-    const auto& rows = historyRowsLayer->children();
-    if (rows.size() == kMostRows) rows.front()->removeFromParent();
-    for (Node* older : rows) older->setPosition(older->position() - Vec2{0, kRowStep});
+    const auto& historyRows = historyRowsLayer->children();
+    if (historyRows.size() == kMostRows) historyRows.front()->removeFromParent();
+    for (Node* older : historyRows) older->setPosition(older->position() - Vec2{0, kRowStep});
     put(historyRowsLayer, makeRow(first, second, odds),
         historyRowsLayer->size().at(Anchor::Top) - Vec2{0, 120});
 }

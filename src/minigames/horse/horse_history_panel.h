@@ -16,6 +16,8 @@ public:
     void makeOneHirstoryContent(int first, int second, int odds);
 
 private:
+    void historyVectorDeal(int pairCode);
+
     Ref<Node> historyRowsLayer;  // Its children are the rows, oldest first.
 };
 

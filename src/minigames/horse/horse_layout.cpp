@@ -8,13 +8,15 @@ namespace {
 constexpr Color kPaleGold{245, 191, 88};
 /// Small enough to keep clear of the far lane's jockey.
 constexpr float kBadgeScale = 0.7f;
+/// Left of the chat button, and clear of the pairs on the board.
+constexpr Size kBubbleRoom{290, 100};
 
 // The round buttons at the right edge, from the bottom up.
 enum SideRow { kChatRow, kHistoryRow, kHelpRow };
 
 }  // namespace
 
-HorseScene::HorseScene() : FunBaseLayer("飞蹄赛", horseTable()) {
+HorseScene::HorseScene() : FunBaseLayer(horseTable()) {
     runScene = add(make<HorseRunScene>());
     betScene = add(make<HorseBetScene>());
     onlineLabel = place(this, label("在线玩家:0", 24, kPaleGold), Anchor::BottomRight, {-20, 5});
@@ -47,6 +49,7 @@ Button* HorseScene::addSideButton(Picture picture, int row) {
 }
 
 void HorseScene::loadChatUI() {
+    Button* chatButton = addSideButton("pm_lt.png", kChatRow);
     const FunChatPanel::Look look{
         .panel = "pm_lspl_k.png",
         .field = "pm_ltsrk.png",
@@ -57,24 +60,24 @@ void HorseScene::loadChatUI() {
         .tallestList = 280,
         .send = "pm_ltfs.png",
         .sendAt = {-90, 50},
+        .bubbleRoom = {chatButton->bounds().origin - Vec2{kBubbleRoom.width + 6, -4}, kBubbleRoom},
     };
     const auto sendChat = [](const std::string& text) {
         sendFunMessage<HorseChatPacket>([&](HorseChatPacket& chat) { chat.chatText = text; });
     };
-    chatLayer =
-        add(make<FunChatPanel>(look, addSideButton("pm_lt.png", kChatRow), sendChat), {.z = FunOverlay::kZ});
+    chatLayer = add(make<FunChatPanel>(look, chatButton, sendChat), {.z = FunOverlay::kZ});
     place(chatLayer->panel(), sprite("pm_ltz.png"), Anchor::Top, {0, -15});
     place(chatLayer->panel(), sprite("pm_ltk.png"), Anchor::Centre, {0, 20});
 }
 
 void HorseScene::loadHirstoryUI() {
     historyLayer = add(make<HorseHistoryPanel>(), {.z = FunOverlay::kZ});
-    addSideButton("pm_ls.png", kHistoryRow)->onTap([this] { historyLayer->toggle(); });
+    addSideButton("pm_ls.png", kHistoryRow)->onTap([this] { showHirstoryBox(); });
 }
 
 void HorseScene::loadHelpUI() {
     helpLayer = add(make<FunOverlay>("pm_lspl_k.png"), {.z = FunOverlay::kZ});
-    addSideButton("pm_help.png", kHelpRow)->onTap([this] { helpLayer->toggle(); });
+    addSideButton("pm_help.png", kHelpRow)->onTap([this] { showHelpBox(); });
     Widget* panel = helpLayer->panel();
     place(panel, sprite("pm_helpTitle.png"), Anchor::Top, {0, -25});
     place(panel, sprite("pm_helpcontent.png"), Anchor::Centre, {0, 20});

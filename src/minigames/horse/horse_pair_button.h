@@ -17,14 +17,13 @@ public:
 
 private:
     Vec2 amountPlace() const { return size().centre() - Vec2{5, 20}; }
+    bool risingRunning() const { return risingPlate->isVisible(); }
     void stopDH();
 
     Ref<AtlasLabel> ownAmountLabel;
+    Ref<Widget> risingPlate;  // Keeps the figures legible over whatever they pass.
     Ref<AtlasLabel> risingLabel;
     int64_t lastSeenTotal = 0;
 };
-
-/// Shows a number, smaller if it would be wider than `room`.
-void showFigures(AtlasLabel* figures, std::string_view text, float room);
 
 }  // namespace niu

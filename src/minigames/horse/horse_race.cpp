@@ -40,8 +40,9 @@ RaceStep HorseRace::step(std::time_t now) {
     step.before = ranking(kLeaderFloor);
     for (int id = 1; id <= kHorses; ++id) {
         const int draw = drawWith(now + id);
-        const int pace = speed[id - 1] = nextSpeed(id, draw, now);
-        distance[id - 1] += pace;
+        const int pace = nextSpeed(id, draw, now);
+        setSpeedByHorseID(id, pace);
+        setXByHorseID(id, pace);
         if (pace < kFastSpeed) continue;
         const bool sprints = raceTick >= kBoostTick && isWinner(id);
         step.gallop[id - 1] = sprints ? kSprintFrameSeconds : 35.0f / (pace * 10 / 6 + 6 * (draw + 1));
@@ -54,16 +55,16 @@ RaceStep HorseRace::step(std::time_t now) {
     if (raceTick == kLineTick)
         step.finishLine = finishLine_ =
             static_cast<int>(step.scroll + 0.8 * screenWidth_ + (narrow_ ? 475 : 570));
-    step.finished = raceTick >= (narrow_ ? kFinishTick : kFinishTick + 1);
+    step.raceFinished = raceTick >= (narrow_ ? kFinishTick : kFinishTick + 1);
     // The boosts alone can leave a winner a few points short in the shorter race.
-    if (step.finished)
+    if (step.raceFinished)
         std::stable_partition(step.after.begin(), step.after.end(), [this](int id) { return isWinner(id); });
 
     for (int i = 0; i < kHorses; ++i) {
         step.moves[i] = moveOf(i + 1, step.after);
         step.streaks[i] = raceTick > 1 && step.before[i] > step.after[i];
     }
-    if (step.finished) carryWinnersHome(step);
+    if (step.raceFinished) carryWinnersHome(step);
     for (int i = 0; i < kHorses; ++i) shownX_[i] += step.moves[i];
     ++raceTick;
     return step;
@@ -71,7 +72,7 @@ RaceStep HorseRace::step(std::time_t now) {
 
 int HorseRace::nextSpeed(int id, int draw, std::time_t now) const {
     if (raceTick == 0) return static_cast<int>((3 * (draw + 1) + 1000) * 0.6);
-    int pace = speed[id - 1];
+    int pace = getSpeedByHorseID(id);
     if (raceTick > kBoostTick) return isWinner(id) ? pace + 100 : std::min(pace + 10, 630);
 
     const int change = drawWith(now + 2 * id) + 1;
@@ -83,18 +84,19 @@ int HorseRace::nextSpeed(int id, int draw, std::time_t now) const {
 
 Ranking HorseRace::ranking(int leaderFloor) const {
     Ranking order{};
-    PerHorse<int> unranked = distance;
     for (int rank = 0; rank < kHorses; ++rank) {
-        const auto best = std::max_element(unranked.begin(), unranked.end());
-        if (*best <= (rank == 0 ? leaderFloor : 0)) continue;
-        order[rank] = static_cast<int>(best - unranked.begin()) + 1;
-        *best = 0;
+        int best = rank == 0 ? leaderFloor : 0;
+        for (int id = 1; id <= kHorses; ++id) {
+            if (getXByHorseID(id) <= best || std::count(order.begin(), order.end(), id) > 0) continue;
+            best = getXByHorseID(id);
+            order[rank] = id;
+        }
     }
     return order;
 }
 
 int HorseRace::moveOf(int id, const Ranking& order) const {
-    if (raceTick < kLineTick) return speed[id - 1];
+    if (raceTick < kLineTick) return getSpeedByHorseID(id);
     if (raceTick == kLineTick) return kScrollStep;
     const bool leads = id == order[0] || id == order[1];
     if (raceTick == kFinishTick) return !leads ? 280 : narrow_ ? 450 : 360;

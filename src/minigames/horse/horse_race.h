@@ -33,7 +33,7 @@ struct RaceStep {
     int scroll = 0;                           ///< How far the track had scrolled when the step began.
     bool scrolls = false;
     std::optional<int> finishLine;  ///< Its place on the track, in the step that puts it up.
-    bool finished = false;
+    bool raceFinished = false;
 };
 
 /// Makes up a race that the server's two horses win, in either order. It knows nothing of nodes or timers.
@@ -49,6 +49,11 @@ public:
 
 private:
     bool isWinner(int id) const { return id == firstHorse_ || id == secondHorse_; }
+    int getSpeedByHorseID(int id) const { return speed[id - 1]; }
+    void setSpeedByHorseID(int id, int value) { speed[id - 1] = value; }
+    int getXByHorseID(int id) const { return distance[id - 1]; }
+    /// Adds to the horse's distance.
+    void setXByHorseID(int id, int delta) { distance[id - 1] += delta; }
     int nextSpeed(int id, int draw, std::time_t now) const;
     Ranking ranking(int leaderFloor) const;
     int moveOf(int id, const Ranking& order) const;

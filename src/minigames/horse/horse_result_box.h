@@ -10,14 +10,32 @@ class HorseResultBox : public Sprite {
 public:
     HorseResultBox();
 
-    /// Takes the amounts from the table state.
+    /// Keeps the amounts of the result that has just arrived until its race is over.
+    void fill(const HorseTableBean& table);
     void showResult(int first, int second);
 
 private:
+    enum class Outcome { NoBet, Lost, Won };
+
+    void addCard();
+    Label* addLine(float y);
     void celebrate();
-    Sprite* addCard(Picture banner, float bannerDrop);
-    static void addPhotos(Sprite* card, float drop, int first, int second);
-    static void addLines(Sprite* card, const std::string& upper, const std::string& lower);
+    void resultBoxClose() { setVisible(false); }
+
+    Outcome outcome_ = Outcome::NoBet;
+    Ref<Sprite> resultRays;
+    Ref<Sprite> resultCoins;
+    Ref<Sprite> resultCard;
+    Ref<Sprite> winBanner;
+    Ref<Sprite> loseBanner;
+    Ref<Sprite> noBetBanner;
+    Ref<Sprite> photoStrip;
+    Ref<HorsePhoto> resultPhoto1;
+    Ref<HorsePhoto> resultPhoto2;
+    Ref<Label> myBetLabel;
+    Ref<Label> myPrizeLabel;
+    Ref<Label> bestNameLabel;
+    Ref<Label> bestPrizeLabel;
 };
 
 }  // namespace niu

@@ -18,11 +18,11 @@ void slide(Node* board, float seconds, float y) {
 
 void HorseScene::beginXiaZhu() {
     startCountdown(horseTable().leftTime - 1);
-    post(kHorseBetting);
+    betScene->resetBet();
 }
 
 void HorseScene::showBetScence() {
-    betScene->resetBet();
+    beginXiaZhu();
     upAllBets();
     if (race_) bringBoardBack(kSlideSeconds);
 }
@@ -51,6 +51,7 @@ void HorseScene::startGame() {
     stopCountdown();
     clearRace();
     AlertView::closeOne();
+    resultBox->fill(horseTable());
     race_.emplace(horseTable().pairHorse1, horseTable().pairHorse2, visibleSize());
     slide(betScene, kSlideSeconds, height());
     audioManage::playMusic("pm_runbgmusie.mp3");
@@ -84,10 +85,10 @@ void HorseScene::opendoor() {
 
 void HorseScene::horseRun() {
     const RaceStep step = race_->step(wallClock());
-    const Ranking& shown = step.finished ? step.after : step.before;
+    const Ranking& shown = step.raceFinished ? step.after : step.before;
     showRank(shown[0], shown[1]);
     runScene->show(step);
-    if (!step.finished) return scheduleOnce(&HorseScene::horseRun, step.seconds);
+    if (!step.raceFinished) return scheduleOnce(&HorseScene::horseRun, step.seconds);
 
     finishOrder_ = step.after;
     historyLayer->makeOneHirstoryContent(finishOrder_[0], finishOrder_[1], horseTable().odds);

@@ -43,7 +43,7 @@ void HorseRunScene::show(const RaceStep& step) {
         finishLine->setVisible(true);
     }
     for (int i = 0; i < kHorses; ++i) {
-        if (step.gallop[i]) runners[i]->changeAnimation(*step.gallop[i]);
+        if (step.gallop[i]) setAnimationByHorseID(i + 1, *step.gallop[i]);
         runners[i]->run(act::moveBy(step.seconds, {step.moves[i], 0}));
         streaks[i]->setVisible(step.streaks[i]);
         if (step.streaks[i]) showStreak(i, step.scroll);

@@ -20,6 +20,7 @@ public:
     void resetAllPosition();
 
 private:
+    void setAnimationByHorseID(int id, float seconds) { runners[id - 1]->changeAnimation(seconds); }
     void showStreak(int lane, int scroll);
 
     Ref<Node> trackNode;

@@ -49,6 +49,10 @@ void HorseScene::onKickedOut() {
     FunBaseLayer::onKickedOut();
 }
 
+void HorseScene::onInOtherGame() {
+    question([this] { goToHall(); })->showOne("您在其他游戏中 暂时无法进入飞蹄赛哟^_^!");
+}
+
 void HorseScene::kickoutTologin() {
     Transition::replaceSceneL(navigation().lobbyScene(kMiniGameLobby));
 }
@@ -94,7 +98,7 @@ void HorseScene::onMessage(Message& message) {
 }
 
 void HorseScene::onTableStatus() {
-    if (horseTable().tableStatus == HorseTableBean::kBetting) beginXiaZhu();
+    if (horseTable().tableStatus == HorseTableBean::kBetting) post(kHorseBetting);
     betScene->changeTableStatusTitle();
     sendFunMessage<FunOnlineNumPacket>();
 }

@@ -29,6 +29,8 @@ private:
     void loadChatUI();
     void loadHirstoryUI();
     void loadHelpUI();
+    void showHirstoryBox() { historyLayer->toggle(); }
+    void showHelpBox() { helpLayer->toggle(); }
 
     // Coming, going and messages, in horse_scene.cpp.
     void onEnterTransitionDidFinish() override;
@@ -36,6 +38,7 @@ private:
     void onKeyReleased(Key key) override;
     void onResume() override;
     void onKickedOut() override;
+    void onInOtherGame() override;
     void kickoutTologin() override;
     void backClick();
     void showMessage();

@@ -4,6 +4,7 @@
 #include "minigames/fun_socket_manager.h"
 #include "tests/support/stage.h"
 #include "tests/support/wire.h"
+#include "ui/alert_view.h"
 
 // The scene against a server that does what the practice server never would.
 namespace niu {
@@ -20,6 +21,7 @@ struct HorseSceneTest : test::Stage {
         director().replaceScene(HorseScene::createScene());
         frames(2);
         FunSocketManager::getInstance()->disconnect();
+        AlertView::closeOne();  // The attempt to connect may have failed already.
     }
 
     static void receive(int command, const std::string& body) {

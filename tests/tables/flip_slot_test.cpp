@@ -1,7 +1,12 @@
 #include "app/config.h"
 #include "app/myinfo.h"
+#include "net/messages/lobby_messages.h"
+#include "net/socket_manager.h"
 #include "tables/flip_slot/room_slot_scene.h"
+#include "tests/support/errands.h"
 #include "tests/support/stage.h"
+#include "tests/support/web_server.h"
+#include "ui/navigation.h"
 
 namespace niu {
 namespace {
@@ -37,6 +42,38 @@ protected:
     }
 };
 
+/// The machine with a server that keeps every answer back until the test asks what it was sent.
+class FlipSlotRequests : public FlipSlotScreen {
+protected:
+    FlipSlotRequests() {
+        server_.Post("/", [this](const httplib::Request& request, httplib::Response&) {
+            const Json::Value call = json::parseObject(request.get_param_value("api")).value();
+            const std::lock_guard lock(mutex_);
+            calls_.push_back(fmt::format("{} for {}", json::getString(call["param"], "method"),
+                                         json::getInt(call, "mid")));
+        });
+        server_.start();
+        config().userApiUrl = server_.url("/");
+        me().uid = 7;
+        navigation().signInScene = [] { return make<Scene>(); };
+        navigation().lobbyScene = [](lobbyType) { return make<Scene>(); };
+    }
+    ~FlipSlotRequests() override { navigation() = {}; }
+
+    std::vector<std::string> calls() {
+        holding_.unlock();
+        test::finishErrands();
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> calls_;
+    test::WebServer server_;
+    std::unique_lock<std::mutex> holding_{mutex_};
+};
+
 TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     const Vec2 plus = drawn("laohu13_n.png").at(0).rect.centre();
     input().touchDown(plus);
@@ -56,11 +93,13 @@ TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     EXPECT_TRUE(shows("您的下注金额超过了最高限制"));
 }
 
-TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresAChangeThatNobodyAskedFor) {
+TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresRepliesThatNobodyAskedFor) {
     deal();
     EXPECT_EQ(drawn("paidi.png").size(), 4u);
     EXPECT_EQ(drawn("beimian.png").size(), 1u);
     answer("Slots.changeCard", kChanged);
+    answer("Slots.bet", R"({"result":1, "money":1})");
+    answer("Slots.bet", R"({"result":0})");
     EXPECT_EQ(me().coins, 500'000);
     EXPECT_EQ(drawn("laohu10_n.png").size(), 5u);
 }
@@ -84,6 +123,24 @@ TEST_F(FlipSlotScreen, CountsAnyLossDown) {
     answer("Slots.settlement", R"({"result":1, "rewardMoney":-1e30, "status":4})");
     wait(1);
     EXPECT_TRUE(shows("-9223372036854775808"));
+}
+
+TEST_F(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
+    for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
+    wait(1);
+    EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                              testing::Not(testing::StartsWith("Slots."))));
+}
+
+TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
+    tapOn("laohu11_n.png");
+    kickoutMsg kick;
+    kick.uid = 7;
+    post(kSocketMessage, kick);
+    wait(1);
+    tapOn("wen50_n.png");
+    wait(1);
+    EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
 }
 
 }  // namespace

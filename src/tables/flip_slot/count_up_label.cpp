@@ -6,13 +6,15 @@ namespace niu {
 
 CountUpLabel::CountUpLabel(int64_t target)
     : AtlasLabel("0", "laohunum.png", {49, 61}, '+'), countTarget(target) {
-    schedule(&CountUpLabel::updateStep, 0.06f);
+    schedule(&CountUpLabel::step1, 0.06f);
+}
+
+void CountUpLabel::step1() {
+    countValue == countTarget ? unschedule(&CountUpLabel::step1) : updateStep();
 }
 
 void CountUpLabel::updateStep() {
     constexpr int64_t kSteps = 10;
-    if (countValue == countTarget) return unschedule(&CountUpLabel::updateStep);
-
     const bool small = countTarget >= -kSteps && countTarget <= kSteps;
     const int64_t next = saturatingAdd(countValue, small ? countTarget : countTarget / kSteps);
     countValue = countTarget > 0 ? std::min(next, countTarget) : std::max(next, countTarget);

@@ -10,6 +10,7 @@ public:
     explicit CountUpLabel(int64_t target);
 
 private:
+    void step1();
     void updateStep();
 
     const int64_t countTarget;

@@ -22,6 +22,7 @@ private:
     static constexpr char kSettlement[] = "Slots.settlement";
     static constexpr int kSettled = 4;
     static constexpr int kChangesPerGame = 3;
+    static constexpr int kAllReels = kHandSize;
     static constexpr int64_t kStakeStep = 10'000;
     static constexpr int64_t kHighestStake = 99'990'000;
 
@@ -90,12 +91,16 @@ private:
     void startSetting();
     void resetOpBtn();
     void onReelsAtRest();
+    void afterOpenCardSetting();
+    void afterExchangeSetting();
+    void showHand();
+    void offerChange();
 
     // slot_results.cpp
     void showCowNum(int type);
     void showResult(int64_t betSum, int64_t reward);
     Node* announce(float staySeconds);
-    void removeAnnouncement();
+    void removeNode(Node* announcement);
 
     const std::string costs;
     const std::string odds;
@@ -103,7 +108,7 @@ private:
     int slotStatus = kSettled;
     int changesLeft = kChangesPerGame;
     int64_t stake = kStakeStep;
-    int changingReel = 0;
+    int changingReel = kAllReels;
     int handType = CardTypeNoBull;
     int64_t prize = 0;
     Phase phase_ = Phase::Betting;

@@ -107,6 +107,7 @@ void roomSlotScene::takeHand(const Json::Value& data) {
 
 void roomSlotScene::startSetting() {
     changesLeft = kChangesPerGame;
+    changingReel = kAllReels;
     updateExchangeTime();
     setBettingEnable(false);
 }
@@ -123,11 +124,26 @@ void roomSlotScene::resetOpBtn() {
 void roomSlotScene::onReelsAtRest() {
     lights_->stopShining();
     if (phase_ != Phase::Playing) return;  // It was settled while the reel turned.
+    changingReel == kAllReels ? afterOpenCardSetting() : afterExchangeSetting();
+}
 
+void roomSlotScene::afterOpenCardSetting() {
+    showHand();
+    offerChange();
+}
+
+void roomSlotScene::afterExchangeSetting() {
+    showHand();
+    changesLeft < 1 ? scheduleOnce(&roomSlotScene::gameOver, kAutoSettleSeconds) : offerChange();
+}
+
+void roomSlotScene::showHand() {
     showCowNum(handType);
     showSettleButton(true);
     updateResult();
-    if (changesLeft < 1) return scheduleOnce(&roomSlotScene::gameOver, kAutoSettleSeconds);
+}
+
+void roomSlotScene::offerChange() {
     setExchangeEnable(true);
     speaker::showLocalContent(costs, kNoticeType);
 }

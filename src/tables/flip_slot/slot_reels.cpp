@@ -68,7 +68,7 @@ void SlotReels::prepareToRun(Reel& reel, cardCode card) {
     reel.setCardValue();
     reel.setResultValue(card);
     reel.reelStep = 0;
-    reel.turning = true;
+    reel.reelStopSound = true;
     enterCard(reel, reel.reelRestPos);
     reel.dropPrevious();
     schedule(&SlotReels::myUpdate, 0);
@@ -82,14 +82,15 @@ void SlotReels::enterCard(Reel& reel, Vec2 position) {
 
 void SlotReels::myUpdate() {
     for (int reel = 0; reel < kHandSize; ++reel) actionPerUpdate(reel);
-    if (std::any_of(reels_.begin(), reels_.end(), [](const Reel& reel) { return reel.turning; })) return;
+    if (std::any_of(reels_.begin(), reels_.end(), [](const Reel& reel) { return reel.reelStopSound; }))
+        return;
     unschedule(&SlotReels::myUpdate);
     onRest_();
 }
 
 void SlotReels::actionPerUpdate(int index) {
     Reel& reel = reels_[index];
-    if (!reel.turning) return;
+    if (!reel.reelStopSound) return;
     const Vec2 step{0, reelStepTable[index][reel.reelStep] * reelSpeed};
     reel.current->setPosition(reel.current->position() - step);
     if (reel.previous) reel.previous->setPosition(reel.previous->position() - step);
@@ -99,7 +100,7 @@ void SlotReels::actionPerUpdate(int index) {
         ++reel.reelStep;
         return enterCard(reel, reel.reelEnterPos);
     }
-    reel.turning = false;
+    reel.reelStopSound = false;
     reel.current->setPosition(reel.reelRestPos);
     reel.dropPrevious();
     audioManage::playEffect("spinstop.mp3");

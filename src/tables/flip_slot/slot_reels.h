@@ -27,8 +27,8 @@ public:
 private:
     struct Reel {
         std::array<cardCode, kStripLength> reelCards{};
-        int reelStep = 0;  ///< The place in the strip of the card that is entering.
-        bool turning = false;
+        int reelStep = 0;            ///< The place in the strip of the card that is entering.
+        bool reelStopSound = false;  ///< Still to come, so the reel is turning.
         Vec2 reelRestPos;
         Vec2 reelEnterPos;
         Ref<Node> current;

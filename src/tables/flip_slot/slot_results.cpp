@@ -38,7 +38,7 @@ void roomSlotScene::showCowNum(int type) {
     if (type != CardTypeNoBull) addTurningLight(badge, 3);
     place(badge, sprite(kPlate));
     addTypeName(badge, type);
-    if (isNumberedBull(type)) badge->scheduleOnce("remove", 1.5f, [this] { removeAnnouncement(); });
+    if (isNumberedBull(type)) badge->scheduleOnce("remove", 1.5f, [this, badge] { removeNode(badge); });
     audioManage::playeBullEffect(type, kFemale);
 }
 
@@ -64,12 +64,12 @@ Node* roomSlotScene::announce(float staySeconds) {
     Node* holder = put(this, sprite("kong_n.png"), {width() / 2, 0.7f * height()}, {.tag = kAnnouncementTag});
     holder->setScale(0.1f);
     holder->run(act::sequence({act::scaleTo(0.3f, 1.3f), act::scaleTo(0.1f, 1), act::delay(staySeconds),
-                               act::fadeOut(0.4f), act::call([this] { removeAnnouncement(); })}));
+                               act::fadeOut(0.4f), act::call([this, holder] { removeNode(holder); })}));
     return holder;
 }
 
-void roomSlotScene::removeAnnouncement() {
-    removeChild(kAnnouncementTag);
+void roomSlotScene::removeNode(Node* announcement) {
+    announcement->removeFromParent();
     removeChild(kCoinRainTag);
     updateMyInfo();
 }

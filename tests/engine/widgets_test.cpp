@@ -33,6 +33,15 @@ TEST_F(Widgets, TheFrontOneTakesTheTouchAndAListenerMayDecline) {
     EXPECT_THAT((std::array{front, back, heard}), ElementsAre(1, 1, 4));
 }
 
+TEST_F(Widgets, NoTouchBeginsBesideTheScreen) {
+    int taps = 0;
+    put(scene(), counter(taps), {100, 0});
+    tap({100, -5});
+    EXPECT_EQ(taps, 0);
+    tap({100, 5});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Widgets, HitsHonourScaleClippingAndTheFourStates) {
     int taps = 0;
     Ref<Box> parent = put(scene(), box({50, 50}), {100, 100});

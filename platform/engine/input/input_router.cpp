@@ -9,6 +9,11 @@ bool acceptsInput() {
     return director().isAnimating() && !director().isChangingScene();
 }
 
+/// Not so in the bars of a letterboxed window, behind which closed drawers and side panels are parked.
+bool isInView(Vec2 point) {
+    return Rect{{}, visibleSize()}.contains(point);
+}
+
 /// The layer that holds a node: a popup, or a scene's main layer.
 Node& layerOf(Node& node) {
     return node.parent() && !dynamic_cast<Layer*>(&node) ? layerOf(*node.parent()) : node;
@@ -36,7 +41,7 @@ Ref<Node> InputRouter::frontToBack(Node& node, Ask ask) {
 
 void InputRouter::touchDown(Vec2 point) {
     cancelTouch();
-    if (!acceptsInput()) return;
+    if (!acceptsInput() || !isInView(point)) return;
     if (focus() && !focusedNode_->hitTest(point)) setFocus(nullptr);
     touch_ = {point, point, point};
     claimant_ = frontToBack(*runningScene(), [this](Node& node) { return node.onTouchDown(touch_); });
@@ -68,7 +73,7 @@ void InputRouter::cancelTouch() {
 }
 
 void InputRouter::wheel(Vec2 point, float notches) {
-    if (acceptsInput())
+    if (acceptsInput() && isInView(point))
         frontToBack(*runningScene(), [&](Node& node) { return node.onWheel(point, notches); });
 }
 

@@ -6,10 +6,11 @@ namespace practice {
 namespace {
 
 enum ReliefResult { kRelieved = 1, kNotBankrupt = -1, kUsedUp = -2 };
-enum VipResult { kBought = 1, kCannotPay = -1 };
+enum VipResult { kBought = 1, kCoinsInPlay = 0, kCannotPay = -1 };
 
 ApiReply giveRelief(World& world, const Account& caller) {
-    // Coins in the safe count, or a rich player could draw relief by putting them away.
+    // Coins in the safe or on a table count, or a rich player could draw relief by putting them away.
+    if (world.hall.stakeOf(caller.uid) != Stake::None) return result(kNotBankrupt);
     if (caller.coins >= kBankruptcyLine - caller.safeCoins) return result(kNotBankrupt);
     const int today = world.clock.today();
     const int taken = caller.reliefDay == today ? caller.reliefCount : 0;
@@ -25,6 +26,8 @@ ApiReply giveRelief(World& world, const Account& caller) {
 }
 
 ApiReply sellVip(World& world, const Account& caller) {
+    // A loss is paid from what the loser has by then, so it must not be spent first.
+    if (world.hall.stakeOf(caller.uid) != Stake::None) return result(kCoinsInPlay);
     const auto buyer = world.ledger.update(caller.uid, [&](Account& account) {
         account.coins -= kVipPrice;
         world.ledger.extendVip(account, kVipDays);

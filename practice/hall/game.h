@@ -20,7 +20,8 @@ struct Match {
     int refusalCode = kRefused;
 };
 
-/// What a seated player has in play. Coins cannot move into or out of the safe meanwhile.
+/// What a seated player has in play. Meanwhile the safe is locked, and there is no relief and no VIP for
+/// coins.
 enum class Stake { None, Bet, Bank };
 
 /// What the hall asks of a game. A player sits in at most one game at a time; the hall sees to that.
@@ -33,6 +34,7 @@ public:
     /// Everybody at the room's tables, computer players included.
     virtual int playersIn(int roomId) const = 0;
 
+    /// Asked only about a seated player.
     virtual Stake stakeOf(int /*uid*/) const { return Stake::None; }
 
     /// Finds a table for a player who sits nowhere. The seat request follows.

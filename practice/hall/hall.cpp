@@ -63,6 +63,11 @@ std::optional<Hall::Place> Hall::placeOf(int uid) const {
     return std::nullopt;
 }
 
+Stake Hall::stakeOf(int uid) const {
+    const auto place = placeOf(uid);
+    return place ? place->game->stakeOf(uid) : Stake::None;
+}
+
 void Hall::push(int uid, const OutputPacket& packet) const {
     if (const auto peer = peers_.find(uid); peer != peers_.end()) peer->second->send(packet);
 }

@@ -26,6 +26,7 @@ public:
     void addMiniGame(MiniGameKind kind, Game& game) { miniGames_[kind] = &game; }
 
     std::optional<Place> placeOf(int uid) const;
+    Stake stakeOf(int uid) const;
     bool isOnline(int uid) const { return peers_.contains(uid); }
 
     void push(int uid, const OutputPacket& packet) const;

@@ -14,6 +14,9 @@ class BettingGame : public Game {
 public:
     std::optional<Seat> seatOf(int uid) const override;
     int playersIn(int) const override { return static_cast<int>(sitters_.size()); }
+    Stake stakeOf(int uid) const override {
+        return hasOpenStake(sitters_.at(uid)) ? Stake::Bet : Stake::None;
+    }
     Match match(const Account&, int) override { return {setup_.tableId}; }
     void sit(Peer& peer, const Account& account, Seat wanted) override;
     /// Bet, repeat, chat, snapshot and leave; anything else is refused.

@@ -13,11 +13,6 @@ enum Result { kDone = 1, kFailed = 0 };
 enum DepositRefusal { kNoVip = -1, kNotIdle = -3, kDepositByBanker = -4 };
 enum WithdrawalRefusal { kBetting = -2, kWithdrawalByBanker = -3 };
 
-Stake stakeOf(const World& world, int uid) {
-    const auto place = world.hall.placeOf(uid);
-    return place ? place->game->stakeOf(uid) : Stake::None;
-}
-
 ApiReply storePassword(World& world, int uid, const std::string& password) {
     if (password.empty() || password.size() > kLongestPasswordBytes) return result(kFailed);
     const std::string hash = hashPassword(password);
@@ -52,7 +47,7 @@ ApiReply deposit(World& world, const ApiCall& call) {
     const int64_t amount = json::getInt64(call.param, "money");
     if (amount <= 0 || call.account.safePasswordHash.empty()) return result(kFailed);
     if (world.ledger.vipDays(call.account) == 0) return result(kNoVip);
-    if (const Stake stake = stakeOf(world, call.account.uid); stake != Stake::None)
+    if (const Stake stake = world.hall.stakeOf(call.account.uid); stake != Stake::None)
         return result(stake == Stake::Bank ? kDepositByBanker : kNotIdle);
     return moveToSafe(world, call.account.uid, amount);
 }
@@ -61,7 +56,7 @@ ApiReply withdraw(World& world, const ApiCall& call) {
     const int64_t amount = json::getInt64(call.param, "money");
     if (amount <= 0 || !checkPassword(json::getString(call.param, "bankPWD"), call.account.safePasswordHash))
         return result(kFailed);
-    if (const Stake stake = stakeOf(world, call.account.uid); stake != Stake::None)
+    if (const Stake stake = world.hall.stakeOf(call.account.uid); stake != Stake::None)
         return result(kFailed, {{"data", stake == Stake::Bank ? kWithdrawalByBanker : kBetting}});
     return moveToSafe(world, call.account.uid, -amount);
 }

@@ -3,6 +3,7 @@
 #include "lobby/lobby_scene.h"
 #include "panels/myinfoview.h"
 #include "panels/notice.h"
+#include "shop/warehouse.h"
 #include "ui/alert_view.h"
 #include "ui/toast.h"
 
@@ -40,8 +41,9 @@ void lobbyScene::buyVip() {
 }
 
 void lobbyScene::onVipReply(const httpRspMsg& reply) {
-    // The profile handles the whole reply itself, and the daily panel has its own dialog.
-    if (myinfoview::getInstance() || (reply.result() == kTooFewCoins && notice::getInstance())) return;
+    // The profile handles the whole reply itself, and the daily panel and the safe have their own dialog.
+    const bool popupOffersCoins = notice::getInstance() || warehouse::getInstance();
+    if (myinfoview::getInstance() || (reply.result() == kTooFewCoins && popupOffersCoins)) return;
     switch (reply.result()) {
         case kDone:
             me().vip = 1;

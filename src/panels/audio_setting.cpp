@@ -23,10 +23,7 @@ void restartTableMusic() {
 
 audioSetting::audioSetting() {
     initWithBlack();
-    Sprite* panel = addPanel("room250_n.png", [] {
-        playClick();
-        close();
-    });
+    Sprite* panel = addPanel("room250_n.png", withClick(close));
     LinearBox* rows = place(panel, column(panel->size() - Size{0, 50}), Anchor::Bottom);
     rows->append(volumeRow("音乐", musicSlider(restartTableMusic)), {.bottom = 10});
     rows->append(volumeRow("音效", effectSlider()));

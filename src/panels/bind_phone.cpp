@@ -78,8 +78,12 @@ void guestAnswered(const httpRspMsg& reply) {
     }
 }
 
-Label* rewardText(const char* format) {
-    return label(formatted(format, globals().bingReward), 26, kCream)->area({Picture(kWell).width(), 0});
+Sprite* rewardText(const char* format) {
+    Sprite* banner = sprite("bind_reward.png");
+    Label* text = label(formatted(format, globals().bingReward), 26, kCream);
+    place(banner, text->area(banner->size() - Size{120, 0}, Align::Start, Align::Centre), Anchor::Right,
+          {-16, 0});
+    return banner;
 }
 
 Button* submitButton(std::function<void()> submit) {
@@ -120,8 +124,8 @@ void bindPhone::showBindNormal() {
 
 void bindPhone::showBindPhone() {
     const bool guestForm = mode_ == kGuest;
-    const Margin gap{.bottom = guestForm ? 18.0f : 36.0f};
-    LinearBox* page = newPage(guestForm ? 30 : 100);
+    const Margin gap{.bottom = guestForm ? 16.0f : 36.0f};
+    LinearBox* page = newPage(guestForm ? 26 : 100);
     if (me().sid == kLoginGuest)
         page->append(rewardText("绑定手机号后可以通过短信找回账号密码，账号更安全，绑定后将获得%d金币的奖励"),
                      gap);

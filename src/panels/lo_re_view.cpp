@@ -38,6 +38,10 @@ EditBox* amberBox(std::string_view placeholder, size_t maxLength, float fontSize
         ->maxLength(maxLength);
 }
 
+void findPwdBackBtnClicked() {
+    inputphone::show(inputphone::kRecoverPassword);
+}
+
 }  // namespace
 
 Json::Value loReView::Login::params() const {
@@ -51,7 +55,7 @@ loReView::loReView(Mode mode) : mode_(mode) {
     initWithBlack();
     const bool signingIn = mode == kSignIn;
     Sprite* panel = addPanel("dlu8_n.png", close, kFormCloseInset);
-    place(panel, sprite(signingIn ? "title_sign_in.png" : "title_register.png"), Anchor::Top, {0, 36});
+    addTitleRibbon(panel, signingIn ? "title_sign_in.png" : "title_register.png");
 
     LinearBox* form = place(panel, column(panel->size() - Size{0, 72}), Anchor::Bottom);
     account_ = form->append(amberBox(signingIn ? "请输入账号" : kAccountRuleHint, kLongestAccount, 28));
@@ -60,8 +64,7 @@ loReView::loReView(Mode mode) : mode_(mode) {
     Button* confirm = signingIn ? button("dlu10_n.png", "dlu10_s.png") : button("dlu11_n.png", "dlu11_s.png");
     form->append(confirm->onTap([this] { submit(); }));
     if (signingIn) {
-        Button* recover =
-            button("dlu97_n.png")->onTap([] { inputphone::show(inputphone::kRecoverPassword); });
+        Button* recover = button("dlu97_n.png")->onTap(findPwdBackBtnClicked);
         password_->reserveRight(place(password_, recover, Anchor::Right, {-8, 0})->width());
     }
     prefill();

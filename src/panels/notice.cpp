@@ -7,9 +7,8 @@
 #include "net/messages/lobby_messages.h"
 #include "net/udp_message.h"
 #include "panels/panel_kit.h"
-#include "panels/vip_purchase.h"
 #include "services/audio_manage.h"
-#include "ui/alert_view.h"
+#include "shop/vip_purchase.h"
 #include "ui/loading.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
@@ -46,10 +45,6 @@ void openActivity() {
     notice::close();
     localInfo::openURLInGame(me().getActivityURL());
     UdpMessage::sendAction("notice_do_activity");
-}
-
-void topNotice(const std::string& text) {
-    speaker::showLocalContent(text, kWhiteLine);
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ void notice::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     if (reply.is(kGetNotice)) showAnnouncements(json::getArray(reply.data, "msg"));
     if (reply.is(kLoginReward)) rewardAnswered(reply);
-    if (reply.is(kBuyVipMethod)) vipAnswered(reply);
+    if (reply.is(kBuyVipMethod) && settleVipPurchase(reply)) vipButton_->setActive(false);
 }
 
 void notice::httpReqImg(const httpRspImg& picture) {
@@ -144,15 +139,6 @@ void notice::rewardAnswered(const httpRspMsg& reply) {
     post(kUpdateMyInfo);
     me().loginRewardFlag = 0;
     rewardButton_->setActive(false);
-}
-
-void notice::vipAnswered(const httpRspMsg& reply) {
-    if (reply.result() == kVipTooDear)
-        return question(toshop)->show("您的金币不足，无法购买vip，是否购买金币？");
-    if (reply.result() != kVipBought) return toast(kVipFailedText);
-    adoptVip(reply);
-    toast("购买vip成功，开启私人场和仓库功能");
-    vipButton_->setActive(false);
 }
 
 }  // namespace niu

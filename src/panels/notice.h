@@ -26,7 +26,6 @@ private:
     void httpReqError(const httpRspMsg&) override {}
     void showAnnouncements(const Json::Value& announcements);
     void rewardAnswered(const httpRspMsg& reply);
-    void vipAnswered(const httpRspMsg& reply);
 
     Ref<Widget> tasksPage_;
     Ref<Widget> announcementsPage_;

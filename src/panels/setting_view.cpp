@@ -7,10 +7,10 @@
 #include "panels/bind_phone.h"
 #include "panels/feedback.h"
 #include "panels/help.h"
+#include "panels/modify_account_psw.h"
 #include "panels/panel_kit.h"
 #include "panels/volume_sliders.h"
 #include "services/audio_manage.h"
-#include "shop/modify_account_psw.h"
 #include "ui/navigation.h"
 
 namespace niu {
@@ -20,7 +20,7 @@ using Tap = std::function<void()>;
 
 constexpr char kRow[] = "bxx4_n.png";
 constexpr float kRowInset = 20;
-constexpr float kTitleHeight = 46;
+constexpr float kTitleHeight = 48;
 
 Label* rowText(std::string_view text, Color color = kHintColor) {
     return label(text, 30, color);
@@ -50,7 +50,8 @@ Node* section(std::string_view title, Node* firstRow, Tap tap = {}) {
     const Size size = firstRow->size() + Size{0, kTitleHeight};
     Widget* group = box(size);
     if (tap) group = tapArea(size)->onTap(withClick(std::move(tap)));
-    place(group, label(title, 30, kBrown), Anchor::TopLeft);
+    Sprite* band = place(group, sprite("settings_heading.png"), Anchor::TopLeft);
+    place(band, label(title, 30, kBrown), Anchor::Left, {42, 1});
     place(group, firstRow, Anchor::Bottom);
     return group;
 }

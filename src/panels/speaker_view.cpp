@@ -6,9 +6,11 @@
 #include "net/messages/lobby_messages.h"
 #include "panels/panel_kit.h"
 #include "services/audio_manage.h"
+#include "shop/shop_scene.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/scroll_log.h"
+#include "ui/speaker.h"
 #include "ui/tab_pair.h"
 #include "ui/toast.h"
 
@@ -45,7 +47,7 @@ void speakerView::fillSendPage() {
 void speakerView::fillHistoryPage() {
     ScrollLog* log = addScrollLog(addReadingWell(historyPage_), {.answer = {252, 255, 174}});
     for (const labaStr& line : globals().speakerHistory)
-        line.type == kWhiteLine ? log->addQuestion(line.text) : log->addAnster(line.text);
+        line.type == speaker::kWhiteType ? log->addQuestion(line.text) : log->addAnster(line.text);
 }
 
 void speakerView::showHistory(bool shown) {

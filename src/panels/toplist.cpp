@@ -11,7 +11,6 @@ namespace {
 constexpr char kGetRank[] = "Clientbase.getRank";
 constexpr std::string_view kPictureTagPrefix = "rank";
 constexpr char kUnranked[] = "未入榜";
-constexpr char kResetFormat[] = "本榜单将于次日凌晨%s重置";
 constexpr int kHeadTag = 102;
 
 enum RankResult { kListed = 1, kFailed = 0 };
@@ -89,8 +88,8 @@ toplist::toplist() : cellSize_(Picture("ph4_n.png").size()) {
     place(page_, ownRow(), Anchor::TopRight, {-12, -12});
     Sprite* frame = place(page_, sprite("ph5_n.png"), Anchor::BottomRight, {-12, 62});
     table_ = place(frame, make<TableView>(this, Direction::Vertical, frame->size() - Size{0, 20}));
-    resetTime_ = put(page_, label(formatted(kResetFormat, "0:00"), 18, kRankTextColor)->fitWidth(330),
-                     {362, 32}, Anchor::Left);
+    resetTime_ = put(page_, label("本榜单将于次日凌晨0:00重置", 18, kRankTextColor)->fitWidth(330), {362, 32},
+                     Anchor::Left);
     Button* refresh = button("ph18_n.png", "ph18_s.png")->caption("ph19_n.png");
     place(page_, refresh->onTap([this] { update(); }), Anchor::BottomRight, {-12, 5});
 }
@@ -151,7 +150,7 @@ void toplist::clearRows() {
 
 void toplist::showList(const Json::Value& data) {
     clearRows();
-    resetTime_->setText(formatted(kResetFormat, json::getString(data, "resetTime")));
+    resetTime_->setText(formatted("本榜单将于次日凌晨%s重置", json::getString(data, "resetTime")));
     // The last entry is the player's own.
     const Json::Value& entries = json::getArray(data, "info");
     for (Json::ArrayIndex i = 0; i + 1 < entries.size(); ++i) rows_.push_back(readRow(entries[i]));

@@ -10,7 +10,8 @@ Slider* volumeSlider(float volume, std::function<void(float)> setVolume) {
     constexpr float kSlack = 0.001f;
     auto* slider = make<Slider>("volum2_n.png", "volum1_n.png", "yn_n.png");
     slider->setPercent(static_cast<int>(volume * 100 + kSlack));
-    return slider->onChange([setVolume](int percent) { setVolume(static_cast<float>(percent) / 100); });
+    const auto sliderEvent = [setVolume](int percent) { setVolume(static_cast<float>(percent) / 100); };
+    return slider->onChange(sliderEvent);
 }
 
 }  // namespace

@@ -80,3 +80,10 @@ void playeBullEffect(int cardType, int sex) {
 void niu::playClick() {
     audioManage::playEffect("click.mp3");
 }
+
+std::function<void()> niu::withClick(std::function<void()> action) {
+    return [action = std::move(action)] {
+        playClick();
+        action();
+    };
+}

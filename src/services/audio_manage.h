@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// The game's sound: the player's two volumes, from 0 to 1, and playing only while they are above zero.
@@ -34,5 +35,7 @@ namespace niu {
 
 /// The sound of a button.
 void playClick();
+/// The action, after the sound of a button.
+std::function<void()> withClick(std::function<void()> action);
 
 }  // namespace niu

@@ -10,18 +10,22 @@ constexpr float kRecordHeight = 50;
 constexpr Color kCountColor{255, 222, 0};
 constexpr Color kNoteColor{115, 177, 244};
 
-Node* recordRow(const exchangeRecord& record, Size size) {
+Node* logLine(std::initializer_list<std::string> texts, Size size, Color color) {
     Node* line = make<Node>(size);
     const float column = size.width / 4;
     float x = column / 2;
-    for (const std::string& text :
-         {record.name, formatted("花费%d星券", record.roll), record.extime, record.status}) {
-        put(line, label(text, 26)->fitWidth(column - 8), {x, size.height / 2});
+    for (const std::string& text : texts) {
+        put(line, label(text, 26, color)->fitWidth(column - 8), {x, size.height / 2});
         x += column;
     }
     const Picture rule("duih30_n.png");
     place(line, sprite(rule, {size.width, rule.height()}), Anchor::Bottom);
     return line;
+}
+
+Node* recordRow(const exchangeRecord& record, Size size) {
+    return logLine({record.name, formatted("花费%d星券", record.roll), record.extime, record.status}, size,
+                   Color::White);
 }
 
 }  // namespace
@@ -31,8 +35,13 @@ exchangeScene::exchangeScene() : Storefront("兑换商品", "兑换记录") {
     goodsScale_ = std::min(1.0f, (width() - 80) / 2 / Picture(kCard).width());
     const Size tableSize{width() - 60, panel->height() - 70};
     goodsTable_ = put(panel, make<TableView>(this, Direction::Vertical, tableSize), {30, 30});
-    recordTable_ = put(panel, make<TableView>(this, Direction::Vertical, tableSize), {30, 30});
-    recordTable_->setVisible(false);
+    recordPage_ = put(panel, box(tableSize + Size{0, 14}), {30, 30});
+    const Size heading{tableSize.width, kRecordHeight};
+    place(place(recordPage_, nineSlice("exchange_log_head.png", heading), Anchor::Top),
+          logLine({"名称", "价格", "时间", "状态"}, heading, kCream));
+    recordTable_ = recordPage_->add(
+        make<TableView>(this, Direction::Vertical, recordPage_->size() - Size{0, kRecordHeight}));
+    recordPage_->setVisible(false);
     couponLines_ = add(make<Node>(), {.z = 2});
 }
 

@@ -2,13 +2,14 @@
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
+#include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
 #include "shop/exchange_order.h"
 #include "shop/input_phone.h"
 #include "shop/shop_model.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
-#include "ui/speaker.h"
+#include "ui/news.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -35,7 +36,7 @@ void exchangeScene::onEnterTransitionDidFinish() {
 
 void exchangeScene::showTab(TabPair::Side side) {
     goodsTable_->setVisible(side == TabPair::kLeft);
-    recordTable_->setVisible(side == TabPair::kRight);
+    recordPage_->setVisible(side == TabPair::kRight);
     if (side == TabPair::kRight) getExchangeRecord();
 }
 
@@ -66,7 +67,7 @@ void exchangeScene::exchangeit(const exchangeGoods& goods) {
 }
 
 void exchangeScene::onMessage(Message& message) {
-    if (noteFeedbackAnswer(message)) speaker::showLocalContent("您有新的消息，请到反馈查看", 2);
+    if (message.cmd == hasNewsMsg::kId) showNews(message.as<hasNewsMsg>());
 }
 
 void exchangeScene::httpReqSuccess(const httpRspMsg& reply) {

@@ -66,6 +66,7 @@ private:
     std::optional<Pending> pending_;
     float goodsScale_ = 1;
     Ref<TableView> goodsTable_;
+    Ref<Node> recordPage_;
     Ref<TableView> recordTable_;
     Ref<Node> couponLines_;
 };

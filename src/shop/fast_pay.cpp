@@ -16,9 +16,12 @@ constexpr int kGiftHorns = 1;
 fastPay::fastPay(const product* goods, const std::string& text) {
     Sprite* frame = addFrame("po1_n.png", "po2_n.png", close);
     const Sprite* title = place(frame, sprite("po3_n.png"), Anchor::Top, {0, 4});
-    place(frame,
-          label(text, 24, kReasonColor)->area({frame->width() - 100, 72}, Align::Centre, Align::Centre),
-          Anchor::Top, {0, -title->height()});
+    Box* band = place(frame, box({frame->width() - 100, 72}), Anchor::Top, {0, -title->height()});
+    if (text.empty()) {
+        place(band, sprite("quick_buy_slogan.png"));
+    } else {
+        place(band, label(text, 24, kReasonColor)->area(band->size(), Align::Centre, Align::Centre));
+    }
     if (!goods) return;
 
     goods_ = *goods;

@@ -32,6 +32,7 @@ firstPay::firstPay() {
     if (!goods) return;
 
     goods_ = *goods;
+    place(frame, sprite("first_pay_ribbon.png"), Anchor::Top, {0, -12});
     const float titleFoot = 16 + place(frame, label("首充翻倍", 36, kCream), Anchor::Top, {0, -16})->height();
     const float gifts = addGifts(frame, titleFoot + 50);
     place(frame, button("sc_ljlq.png")->onTap([this] { buy(); }), Anchor::Top,

@@ -25,7 +25,8 @@ const char* recoveryOutcome(int result) {
 
 inputphone::inputphone(int mode) : mode_(mode) {
     initWithBlack();
-    Sprite* panel = addPanel("sj1_n.png", close, {25, 25});
+    Sprite* panel = addPanel("sj1_n.png", close, kFormCloseInset);
+    addTitleRibbon(panel, isRecovery() ? "title_recovery.png" : "title_top_up.png");
     phone_ = editBox("dlu9_n.png", isRecovery() ? "请输入绑定的手机号码" : "请输入手机号码", kLongestNumber)
                  ->mode(EditBox::Mode::PhoneNumber);
     LinearBox* form = place(panel, column({phone_->width(), panel->height() - 80}), Anchor::Top, {0, -80});

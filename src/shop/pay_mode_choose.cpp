@@ -2,6 +2,7 @@
 
 #include "app/public_data.h"
 #include "shop/shop_model.h"
+#include "ui/forms.h"
 #include "ui/loading.h"
 
 namespace niu {
@@ -37,7 +38,9 @@ Sprite* payModeChoose::addFrame(const product& goods, int source) {
     removeAllChildren();
     gid_ = goods.gid;
     source_ = source;
-    return addPanel("zf1_n.png", close, {20, 10});
+    Sprite* frame = addPanel("zf1_n.png", close, kFormCloseInset);
+    addTitleRibbon(frame, "title_pay_mode.png");
+    return frame;
 }
 
 Button* payModeChoose::payModeButton(const char* picture, int payMode) {

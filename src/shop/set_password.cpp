@@ -15,8 +15,9 @@ constexpr size_t kLongestPassword = 12;
 
 setPassword::setPassword() {
     initWithBlack();
-    Sprite* panel = addPanel("dlu8_n.png", close, {20, 10});
-    LinearBox* form = place(panel, column({panel->width(), panel->height() - 40}), Anchor::Centre, {0, -40});
+    Sprite* panel = addPanel("dlu8_n.png", close, kFormCloseInset);
+    addTitleRibbon(panel, "title_safe_password.png");
+    LinearBox* form = place(panel, column(panel->size() - Size{0, 72}), Anchor::Bottom);
     const auto addBox = [form](std::string_view placeholder) {
         return form->append(editBox("dlu9_n.png", placeholder, kLongestPassword)->masked(), {.bottom = 20});
     };

@@ -25,13 +25,8 @@ enum ProductType { kVipProduct = 3, kHornProduct = 4 };
 enum PayInfoResult { kCredited = 1, kNothingDue = -1 };
 
 bool isPaidBySms(const Json::Value& order) {
-    const int payMode = json::getInt(order, "pmode");
-    return payMode == 16 || payMode == 30 || payMode == 36;
-}
-
-void showNotice(const std::string& text) {
-    constexpr short kWhiteLine = 2;
-    speaker::showLocalContent(text, kWhiteLine);
+    constexpr std::array kSmsPayModes{16, 30, 36};
+    return std::count(kSmsPayModes.begin(), kSmsPayModes.end(), json::getInt(order, "pmode")) > 0;
 }
 
 std::string deliveryText(int type, int amount) {
@@ -69,6 +64,7 @@ void shopModel::buyIt(const std::string& name) {
     Loading::show("请求下单...");
     goods->pmode = PMODE_PHONE_BILL;
     androidOrder(globals().pmode, goods->gid, SOURCE_QUICK_PAY);
+    UdpMessage::sendAction("lobby_fast_buy");
 }
 
 void shopModel::buyRoomMostExpensiveGoods(const std::string& reason) {
@@ -129,7 +125,7 @@ void shopModel::onOrderRefused(const Json::Value& order) {
         payModeChoose* chooser = payModeChoose::show();
         bySms ? chooser->noDuanDaiChoose(*goods, source) : chooser->goodsInfoOfChoose(*goods, source);
     }
-    showNotice(bySms ? "短信支付方式暂时无法正常使用，请选择以下支付方式" : "下单失败，请选择其他方式支付");
+    topNotice(bySms ? "短信支付方式暂时无法正常使用，请选择以下支付方式" : "下单失败，请选择其他方式支付");
 }
 
 void shopModel::sendSMSisOK1(int result) {
@@ -147,7 +143,7 @@ void shopModel::sendSMSisOK(int result, const std::string& productName, int sour
         payModeChoose::show()->noDuanDaiChoose(*goods, source);
         UdpMessage::sendAction("wimi_sms_fail");
     }
-    showNotice(kPaymentFailed);
+    topNotice(kPaymentFailed);
 }
 
 void shopModel::needupdateInfo(const std::string& orderNo) {

@@ -4,9 +4,11 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "engine/storage/assets.h"
+#include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
 #include "shop/pay_mode_choose.h"
 #include "shop/shop_model.h"
+#include "ui/news.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -16,6 +18,10 @@ constexpr Color kCoinColor{255, 222, 0};
 constexpr Color kPriceColor{82, 212, 31};
 constexpr size_t kLongestCode = 15;
 constexpr float kBadgeLeft = 30;
+/// The same in every row, although the first is taller by a margin on top.
+constexpr float kRowMiddle = 61;
+/// The narrowest row that has room for an ornament between its texts and its price.
+constexpr float kCloudsFitFrom = 1240;
 
 enum Badge { kPopular = 1, kBargain = 2 };
 
@@ -33,24 +39,32 @@ void addPictures(Node* cell, const product& goods) {
     const Picture badge(goods.label == kPopular ? "sch3_n.png" : "sch4_n.png");
     if (goods.label == kPopular || goods.label == kBargain)
         place(cell, sprite(badge), Anchor::TopLeft, {kBadgeLeft, 0});
+    const Size room = Picture("scj1_n.png").size();
+    const Vec2 centre{kBadgeLeft + badge.width() + 20 + room.width / 2, kRowMiddle};
+    put(cell, sprite("shop_showcase.png"), centre);
     if (!peekAsset(goods.img)) return;
 
     // The server may name any picture that the game has, of whatever size.
-    Sprite* picture = put(cell, sprite(goods.img), {kBadgeLeft + badge.width() + 20, 4}, Anchor::BottomLeft);
-    const Size room = Picture("scj1_n.png").size();
+    Sprite* picture = put(cell, sprite(goods.img), centre);
     picture->setScale(1 / std::max({1.0f, picture->width() / room.width, picture->height() / room.height}));
 }
 
-void addTexts(Node* cell, const product& goods, float rightEnd) {
-    const float left = Picture("sch3_n.png").width() + Picture("scj1_n.png").width() + 65;
+void addTexts(Node* cell, const product& goods) {
+    const float left = Picture("sch3_n.png").width() + Picture("scj1_n.png").width() + 78;
     const float column = 0.3f * cell->width();
-    const float priceLeft = left + column + 20;
-    const float middle = cell->height() / 2;
     const auto [title, secondLine] = titleAndSecondLine(goods);
-    put(cell, label(title, 30, kCoinColor)->fitWidth(column), {left, middle}, Anchor::BottomLeft);
-    put(cell, label(secondLine, 20)->fitWidth(column), {left, middle - 4}, Anchor::TopLeft);
-    put(cell, label(goods.price, 30, kPriceColor)->fitWidth(rightEnd - priceLeft), {priceLeft, middle},
-        Anchor::Left);
+    put(cell, label(title, 34, kCoinColor)->fitWidth(column), {left, kRowMiddle - 4}, Anchor::BottomLeft);
+    put(cell, label(secondLine, 20, kCream)->fitWidth(column), {left, kRowMiddle - 8}, Anchor::TopLeft);
+}
+
+/// The price lies on a tag whose end is tucked under the buy button.
+void addPrice(Node* cell, const product& goods, Button* buy) {
+    constexpr float kTucked = 40;
+    put(cell, buy, {cell->width() - 30, kRowMiddle - 2}, Anchor::Right, {.z = 1});
+    Sprite* tag = put(cell, sprite("shop_price_tag.png"), {buy->bounds().origin.x + kTucked, kRowMiddle},
+                      Anchor::Right);
+    place(tag, label(goods.price, 30, kPriceColor)->fitWidth(tag->width() - kTucked - 24), Anchor::Centre,
+          {-kTucked / 2 + 4, 0});
 }
 
 EditBox* codeBox(std::string_view placeholder) {
@@ -62,6 +76,10 @@ EditBox* codeBox(std::string_view placeholder) {
 }
 
 }  // namespace
+
+void toshop() {
+    director().pushScene(shopScene::scene());
+}
 
 shopScene::shopScene() : Storefront("商品", "激活码兑换"), products_(shop().products()) {
     if (globals().cardOpen == 0) tabs_->showLeftOnly();
@@ -111,6 +129,10 @@ void shopScene::updateMoney() {
     coins_->setText(formatted("金币:%lld", me().coins));
 }
 
+void shopScene::onMessage(Message& message) {
+    if (message.cmd == hasNewsMsg::kId) noteNews(message.as<hasNewsMsg>());
+}
+
 void shopScene::httpReqError(const httpRspMsg&) {
     toast("网络出错，请稍候重试");
 }
@@ -122,10 +144,12 @@ Size shopScene::tableCellSizeForIndex(TableView*, size_t index) {
 Node* shopScene::tableCellAtIndex(TableView* table, size_t index) {
     Node* cell = make<Node>(tableCellSizeForIndex(table, index));
     place(cell, nineSlice(rowGround(index), cell->size()));
-    Button* buy = button("sch5_n.png", "sch5_s.png")->onTap([this, index] { buyClicked(index); });
-    place(cell, buy, Anchor::Right, {-30, 0});
+    if (cell->width() >= kCloudsFitFrom)
+        put(cell, sprite("shop_row_clouds.png"), {cell->width() / 2 + 90, kRowMiddle});
     addPictures(cell, products_[index]);
-    addTexts(cell, products_[index], buy->bounds().origin.x - 10);
+    addTexts(cell, products_[index]);
+    addPrice(cell, products_[index],
+             button("sch5_n.png", "sch5_s.png")->onTap([this, index] { buyClicked(index); }));
     return cell;
 }
 

@@ -22,7 +22,7 @@ private:
 
     void showTab(TabPair::Side side) override;
     void onEnterTransitionDidFinish() override;
-    void onMessage(Message& message) override { noteFeedbackAnswer(message); }
+    void onMessage(Message& message) override;
     void httpReqError(const httpRspMsg& reply) override;
 
     size_t numberOfCellsInTableView(TableView*) override { return products_.size(); }
@@ -36,5 +36,8 @@ private:
     Ref<TableView> table_;
     Ref<Node> redeemPage_;
 };
+
+/// Pushes the shop over the running scene, without a slide.
+void toshop();
 
 }  // namespace niu

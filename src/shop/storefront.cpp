@@ -1,8 +1,5 @@
 #include "shop/storefront.h"
 
-#include "app/myinfo.h"
-#include "app/public_data.h"
-#include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
 #include "ui/transitions.h"
 
@@ -26,10 +23,7 @@ Storefront::Storefront(std::string_view leftTitle, std::string_view rightTitle) 
     };
     tabs_ =
         place(bar_, make<TabPair>(leftTitle, rightTitle, onTab, kBarTabs), Anchor::Bottom, {0, kBarShadow});
-    Button* back = button("room83_n.png", "room83_s.png")->onTap([] {
-        playClick();
-        myTransition::popScene();
-    });
+    Button* back = button("room83_n.png", "room83_s.png")->onTap(withClick(myTransition::popScene));
     put(this, back, {20, height() - 0.4f * bar_->height()}, Anchor::Left, {.z = 2});
 }
 
@@ -39,14 +33,6 @@ Size Storefront::pageSize() const {
 
 float Storefront::cornerWidth() const {
     return (width() - tabs_->width()) / 2;
-}
-
-bool Storefront::noteFeedbackAnswer(Message& message) {
-    if (message.cmd != hasNewsMsg::kId) return false;
-    const auto& news = message.as<hasNewsMsg>();
-    if (news.uid != me().uid || news.kind != hasNewsMsg::kFeedbackAnswer) return false;
-    globals().feedbackDot = true;
-    return true;
 }
 
 void Storefront::onKeyReleased(Key key) {

@@ -12,8 +12,6 @@ protected:
     Storefront(std::string_view leftTitle, std::string_view rightTitle);
 
     virtual void showTab(TabPair::Side side) = 0;
-    /// Lights the feedback dot when the message says that the player has an answer, and tells whether it did.
-    static bool noteFeedbackAnswer(Message& message);
 
     /// The room under the bar, whose lowest points are only shadow.
     Size pageSize() const;

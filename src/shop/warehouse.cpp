@@ -4,20 +4,18 @@
 #include "app/myinfo.h"
 #include "services/audio_manage.h"
 #include "shop/set_password.h"
-#include "shop/shop_scene.h"
+#include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
 #include "ui/forms.h"
 #include "ui/loading.h"
 #include "ui/tab_pair.h"
 #include "ui/toast.h"
-#include "ui/transitions.h"
 
 namespace niu {
 namespace {
 
 constexpr char kSaveMoney[] = "Bank.saveMoney";
 constexpr char kGetMoney[] = "Bank.getMoney";
-constexpr char kBuyVip[] = "Exchange.money2vip";
 constexpr char kDepositFailed[] = "存金币失败，请重试";
 constexpr char kWithdrawalFailed[] = "取金币失败，请确认输入金额或密码正确后重试";
 constexpr size_t kLongestEntry = 20;
@@ -27,15 +25,6 @@ constexpr int64_t kLargestAmount = int64_t{1} << 53;
 constexpr int kDone = 1;
 enum DepositRefusal { kVipExpired = -1, kNotIdle = -3, kDepositByBanker = -4 };
 enum WithdrawalRefusal { kBetting = -2, kWithdrawalByBanker = -3 };
-enum VipRefusal { kTooFewCoins = -1 };
-
-void buyVIPOk() {
-    callApi(kBuyVip);
-}
-
-void buyMoneyOk() {
-    myTransition::pushScene(shopScene::scene());
-}
 
 EditBox* addEntry(Widget* page, std::string_view placeholder, float depth) {
     return place(page, editBox("bxx4_n.png", placeholder, kLongestEntry), Anchor::Top, {0, -depth});
@@ -77,11 +66,7 @@ void warehouse::showOrOfferVip() {
 
 warehouse::warehouse() {
     initWithBlack();
-    const auto onClose = [] {
-        playClick();
-        close();
-    };
-    Sprite* panel = addPanel("baoxx50_n.png", onClose, {20, 10});
+    Sprite* panel = addPanel("baoxx50_n.png", withClick(close), kFormCloseInset);
     addTabs(panel, "存储金币", "取出金币", [this](TabPair::Side side) {
         playClick();
         showPage(side);
@@ -137,7 +122,7 @@ void warehouse::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     if (reply.is(kSaveMoney)) onDeposited(reply);
     if (reply.is(kGetMoney)) onWithdrawn(reply);
-    if (reply.is(kBuyVip)) onVipBought(reply);
+    if (reply.is(kBuyVipMethod)) settleVipPurchase(reply);
 }
 
 void warehouse::onDeposited(const httpRspMsg& reply) {
@@ -165,19 +150,6 @@ void warehouse::onWithdrawn(const httpRspMsg& reply) {
         case kWithdrawalByBanker: return toast("您是荘家不能进行保险箱操作");
         case kBetting: return toast("下注状态不能取金币");
         default: return toast(kWithdrawalFailed);
-    }
-}
-
-void warehouse::onVipBought(const httpRspMsg& reply) {
-    switch (reply.result()) {
-        case kDone:
-            me().coins = json::getInt64(reply.data, "money");
-            me().vip = 1;
-            me().vipDays = json::getInt(reply.data, "viptime");
-            post(kUpdateMyInfo);
-            return toast("购买vip成功，开启私人场和仓库功能");
-        case kTooFewCoins: return question(buyMoneyOk)->show("您的金币不足，无法购买vip，是否购买金币？");
-        default: return toast("购买vip失败，请稍后重试或联系客服");
     }
 }
 

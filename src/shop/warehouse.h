@@ -41,7 +41,6 @@ private:
     void httpReqError(const httpRspMsg&) override {}
     void onDeposited(const httpRspMsg& reply);
     void onWithdrawn(const httpRspMsg& reply);
-    static void onVipBought(const httpRspMsg& reply);
 
     std::array<Page, 2> pages_;
     Ref<EditBox> depositAmount_;

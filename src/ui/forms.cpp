@@ -15,4 +15,8 @@ EditBox* editBox(Picture background, std::string_view placeholder, size_t maxLen
         ->maxLength(maxLength);
 }
 
+void addTitleRibbon(Sprite* panel, Picture ribbon) {
+    place(panel, sprite(std::move(ribbon)), Anchor::Top, {0, 36});
+}
+
 }  // namespace niu

@@ -7,10 +7,15 @@
 
 namespace niu {
 
-bool showNews(const hasNewsMsg& push) {
+bool noteNews(const hasNewsMsg& push) {
     if (push.uid != me().uid || push.kind != hasNewsMsg::kFeedbackAnswer) return false;
     globals().feedbackDot = true;
-    speaker::showLocalContent("您有新的消息，请到反馈查看", speaker::kWhiteType);
+    return true;
+}
+
+bool showNews(const hasNewsMsg& push) {
+    if (!noteNews(push)) return false;
+    topNotice("您有新的消息，请到反馈查看");
     return true;
 }
 

@@ -4,7 +4,10 @@ namespace niu {
 
 struct hasNewsMsg;
 
-/// Tells the player when a push says that their feedback was answered; false for any other news.
+/// Lights the feedback dot when a push says that the player's feedback was answered; false for any other
+/// news.
+bool noteNews(const hasNewsMsg& push);
+/// The same, and tells the player.
 bool showNews(const hasNewsMsg& push);
 
 }  // namespace niu

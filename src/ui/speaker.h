@@ -30,4 +30,9 @@ private:
     Ref<Node> inHostBar_;  // All that the line has put into a bar of the scene.
 };
 
+/// A short white notice at the top of the screen.
+inline void topNotice(const std::string& text) {
+    speaker::showLocalContent(text, speaker::kWhiteType);
+}
+
 }  // namespace niu

@@ -5,7 +5,8 @@
 
 namespace niu {
 
-/// The toast: a line in the middle of the screen that fades in, stays a moment and removes itself.
+/// The toast: a line in the middle of the screen that fades in, stays a moment and removes itself. Earlier
+/// ones move up to make room.
 class myAutoRemoveAlert : public Node {
 public:
     static void showContent(const std::string& text);

@@ -97,6 +97,7 @@ TEST_F(PracticeFiveSeat, AskingAgainDoesNotPutTheDealOffAndWalkingOutHidesNoCoin
 
     ASSERT_EQ(ask(lobby, guest.request(592) << kTable).result, 0);
     EXPECT_EQ(deposit(), -3);
+    EXPECT_EQ(call(guest, "Exchange.money2vip")["data"]["result"], 0);
     for (int second = 0; second < 40; ++second) server->step(1);
     EXPECT_EQ(deposit(), 1);
 }

@@ -41,6 +41,15 @@ TEST_F(PracticeFruit, BadRequestsCostNothing) {
     EXPECT_EQ(coins(guest), 50'000);
 }
 
+TEST_F(PracticeFruit, CoinsOnTheTableMakeNobodyBankrupt) {
+    const auto relief = [&] { return call(guest, "Clientbase.getBankruptReward")["data"]["result"].asInt(); };
+    ASSERT_TRUE(server->control({"fruit", "1", "0"}).ok);
+    EXPECT_EQ(bet(1, 50'000), kOk);
+    EXPECT_EQ(relief(), -1);
+    server->step(kBettingSeconds + 1);
+    EXPECT_EQ(relief(), 1);
+}
+
 TEST_F(PracticeFruit, RepeatedBetsAreTakenWholeOrNotAtAll) {
     ASSERT_TRUE(server->control({"fruit", "1", "0"}).ok);
     EXPECT_EQ(bet(1, 10'000), kOk);

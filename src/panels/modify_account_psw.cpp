@@ -1,14 +1,13 @@
-#include "shop/modify_account_psw.h"
+#include "panels/modify_account_psw.h"
 
 #include "app/myinfo.h"
 #include "app/public_data.h"
-#include "ui/forms.h"
+#include "panels/panel_kit.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
 
-constexpr size_t kLongestPassword = 16;
 enum Result { kChanged = 1, kWrongOldPassword = -1 };
 
 }  // namespace
@@ -16,7 +15,7 @@ enum Result { kChanged = 1, kWrongOldPassword = -1 };
 modifyAccountPsw::modifyAccountPsw(int mode) : forLogin_(mode == kLoginPassword) {
     initWithBlack();
     textDictionary.load("pwd.plist");
-    Sprite* panel = addPanel("ggao1_n.png", close, {20, 10});
+    Sprite* panel = addPanel("ggao1_n.png", close, kFormCloseInset);
     Sprite* body =
         forLogin_ ? addTitledContent(panel, "修改密码", 38) : addTitledContent(panel, "修改仓库密码", 34);
     LinearBox* form = place(body, column(body->size()));

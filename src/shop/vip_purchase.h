@@ -3,7 +3,7 @@
 #include "services/http_req.h"
 #include "ui/layout.h"
 
-// Buying VIP days with coins, as the profile and the daily panel offer it.
+// Buying VIP days with coins.
 namespace niu {
 
 inline constexpr char kBuyVipMethod[] = "Exchange.money2vip";
@@ -13,8 +13,14 @@ enum VipResult { kVipBought = 1, kVipTooDear = -1 };
 
 /// Names the price in a dialog on `parent`, and buys when the player agrees.
 void offerVip(Node* parent);
+/// What a yes to any such dialog does.
+void buyVIPOk();
 
 /// Writes an accepted purchase into the player's record.
 void adoptVip(const httpRspMsg& reply);
+
+/// Adopts and announces a purchase, or leads a player who is short of coins to the shop. True when it was
+/// made.
+bool settleVipPurchase(const httpRspMsg& reply);
 
 }  // namespace niu

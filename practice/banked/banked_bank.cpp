@@ -65,7 +65,11 @@ void BankedTable::changeBanker() {
     for (const int uid : std::vector(queue_.uids()))
         if (bettors_.at(uid).presence != Bettor::Presence::Here) queue_.leave(uid);
     fillQueue();
-    bankerUid_ = queue_.uids().front();
+    seatBanker(queue_.uids().front());
+}
+
+void BankedTable::seatBanker(int uid) {
+    bankerUid_ = uid;
     queue_.leave(bankerUid_);
     bankerRounds_ = rules_.bankerRounds;
     bankerResigned_ = false;

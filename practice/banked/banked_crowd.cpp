@@ -46,8 +46,11 @@ void BankedTable::fillQueue() {
         if (queue_.uids().size() >= kQueueLength) return;
         if (player.isComputer() && uid != bankerUid_ && player.coins >= kBankersPurse[0]) queue_.join(uid);
     }
-    while (queue_.uids().size() < kQueueLength)
-        queue_.join(seat(world_.crowd.take(kBankersPurse[0], kBankersPurse[1])).uid);
+    while (queue_.uids().size() < kQueueLength) queue_.join(richNewcomer().uid);
+}
+
+Bettor& BankedTable::richNewcomer() {
+    return seat(world_.crowd.take(kBankersPurse[0], kBankersPurse[1]));
 }
 
 Bettor& BankedTable::anyComputerBettor() {

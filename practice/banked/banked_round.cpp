@@ -99,6 +99,11 @@ void BankedTable::place(Bettor& player, int area, int amount) {
     if (unannounced_.size() < kMostChipsInPush) unannounced_.push_back({player.uid, area + 1, amount});
 }
 
+// The house keeps them.
+void BankedTable::forfeitBets(Bettor& player) {
+    for (size_t area = 0; area < totals_.size(); ++area) totals_[area] -= std::exchange(player.bets[area], 0);
+}
+
 void BankedTable::pushBets() {
     if (unannounced_.empty()) return;
     pushToAll(rules_.commands.bets, [this](OutputPacket& out, const Bettor& player) {

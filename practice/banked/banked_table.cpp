@@ -37,7 +37,6 @@ void BankedTable::sit(Peer& peer, const Account& account, Seat wanted) {
 }
 
 Bettor& BankedTable::seat(const Player& player) {
-    // Somebody who comes back within a round finds their bets where they left them.
     Bettor& seated = bettors_[player.uid];
     static_cast<Player&>(seated) = player;
     seated.bets.resize(totals_.size());
@@ -77,9 +76,13 @@ void BankedTable::refreshAccounts() {
         const auto account = player.isComputer() ? std::nullopt : world_.ledger.find(uid);
         if (!account) continue;
         if (account->coins != player.coins && player.presence == Bettor::Presence::Here)
-            world_.push(uid, reply(rules_.commands.coins) << uid << account->coins);
+            pushCoins(uid, account->coins);
         static_cast<Player&>(player) = world_.playerOf(*account);
     }
+}
+
+void BankedTable::pushCoins(int uid, int64_t coins) const {
+    world_.push(uid, reply(rules_.commands.coins) << uid << coins);
 }
 
 void BankedTable::onDropped(int uid) {
@@ -93,11 +96,21 @@ void BankedTable::onReturned(int uid) {
     bettors_.at(uid).presence = Bettor::Presence::Here;
 }
 
+void BankedTable::onReturnedUnseated(int uid) {
+    if (timedOut_.erase(uid) > 0) pushCoins(uid, world_.ledger.coins(uid));
+}
+
+// Nothing stays at stake behind somebody who leaves: the lobby would never hear of the result, and the coins
+// that cover a loss could meanwhile go into the safe.
 void BankedTable::leave(Bettor& player) {
     player.presence = Bettor::Presence::Left;
     player.winSinceSeated = 0;
     queue_.leave(player.uid);
     if (player.uid == bankerUid_) bankerResigned_ = true;
+    if (phase_ == kBetting) {
+        forfeitBets(player);
+        if (player.uid == bankerUid_) seatBanker(richNewcomer().uid);
+    }
     dismissAbsent();
 }
 
@@ -123,6 +136,7 @@ void BankedTable::dismissAbsent() {
         Bettor& player = entry->second;
         const bool gone = isGone(player);
         if (gone) {
+            if (player.presence == Bettor::Presence::Dropped) timedOut_.insert(player.uid);
             queue_.leave(player.uid);
             player.presence = Bettor::Presence::Left;
         }

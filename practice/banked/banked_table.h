@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "practice/banked/banked_rules.h"
 #include "practice/banked/banker_queue.h"
@@ -28,6 +29,7 @@ public:
     void onCommand(Peer& peer, InputPacket& in) override;
     void onDropped(int uid) override;
     void onReturned(int uid) override;
+    void onReturnedUnseated(int uid) override;
 
 protected:
     enum Phase { kIdle = 1, kBetting = 2, kOpening = 3 };
@@ -75,6 +77,7 @@ private:
     // banked_table.cpp: seats and requests
     Bettor& seat(const Player& player);
     void refreshAccounts();
+    void pushCoins(int uid, int64_t coins) const;
     void leave(Bettor& player);
     bool hasStake(const Bettor& player) const;
     void dismissAbsent();
@@ -93,6 +96,7 @@ private:
     void bet(Peer& peer, Bettor& player, InputPacket& in);
     bool canAfford(const Bettor& player, int64_t amount) const;
     void place(Bettor& player, int area, int amount);
+    void forfeitBets(Bettor& player);
     void pushBets();
     void settle();
     void pay(Bettor& player, int64_t amount);
@@ -105,16 +109,19 @@ private:
     void reviewBank();
     void tellRemoved(const Bettor& player, std::string_view reason) const;
     void changeBanker();
+    void seatBanker(int uid);
 
     // banked_crowd.cpp
     void renewCrowd();
     void fillQueue();
+    Bettor& richNewcomer();
     Bettor& anyComputerBettor();
     void crowdTick();
     void crowdBet();
 
     const BankedRules rules_;
     std::map<int, Bettor> bettors_;  // Everybody, the banker included.
+    std::set<int> timedOut_;         // Who lost the seat while away, and may have missed a result.
     BankerQueue queue_;
     int bankerUid_ = 0;
     int bankerRounds_ = 0;

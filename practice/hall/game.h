@@ -53,6 +53,9 @@ public:
     virtual void onDropped(int uid) = 0;
     /// A player who still sits has logged in again.
     virtual void onReturned(int /*uid*/) {}
+    /// A player who sits nowhere has logged in to the lobby server, perhaps from a table that is still on
+    /// screen.
+    virtual void onReturnedUnseated(int /*uid*/) {}
 };
 
 }  // namespace practice

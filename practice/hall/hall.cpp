@@ -100,7 +100,12 @@ void Hall::login(Peer& peer, InputPacket& in) {
 
     peer.uid = uid;
     peers_[uid] = &peer;
-    if (!place) return peer.send(reply(kLogin) << uid);
+    if (!place) {
+        peer.send(reply(kLogin) << uid);
+        if (onMiniGamePort(peer)) return;
+        for (const auto& [id, game] : rooms_) game->onReturnedUnseated(uid);
+        return;
+    }
     peer.matchedRoom = place->seat.roomId;
     peer.send(seatReply(kLogin, kStillSeated, uid, place->seat));
     place->game->onReturned(uid);

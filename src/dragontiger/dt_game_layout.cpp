@@ -8,12 +8,12 @@
 #include "dragontiger/views/dt_lushu_view.h"
 #include "dragontiger/views/dt_op_menu.h"
 #include "shop/warehouse.h"
+#include "tables/chips/touch_tips.h"
 
 namespace niu {
 namespace {
 
 constexpr int kMenuZ = 10;
-constexpr int kBubbleTag = 301;
 constexpr float kAreaGap = 20;
 constexpr float kBankerTop = 20;
 
@@ -22,20 +22,6 @@ Sprite* addBottomBar(Node* root, Picture picture) {
     Sprite* bar = put(root, sprite(std::move(picture)), screenAt(Anchor::Bottom), Anchor::Bottom);
     bar->setScale(dtTableScale());
     return bar;
-}
-
-/// A step of the touch tips: the hand pulses three times beside a bubble with the text.
-Action pointOut(Node* hand, const char* text, float pauseBefore, float pauseAfter) {
-    const auto addBubble = [hand, text] {
-        Sprite* bubble = put(hand->parent(), sprite("longhu80_n.png"), hand->position() + Vec2{10, -10},
-                             Anchor::TopLeft, {.z = 1, .tag = kBubbleTag});
-        place(bubble, label(text, 30));
-        hand->setZ(1);
-    };
-    const Action pulse = act::sequence({act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)});
-    return act::sequence({act::call(addBubble), act::delay(pauseBefore), act::repeat(pulse, 3),
-                          act::delay(pauseAfter),
-                          act::call([hand] { hand->parent()->removeChild(kBubbleTag); })});
 }
 
 }  // namespace
@@ -113,8 +99,8 @@ void DTGameScene::addBankerRounds(Node* root, float bottom) {
 }
 
 void DTGameScene::addBankerSeat(Node* root) {
-    Button* frame = place(root, button("longhu8_n.png")->onTap([this] { showCard(banker, true); }),
-                          Anchor::Top, {0, -kBankerTop});
+    Button* frame = place(root, button("longhu8_n.png")->onTap([this] { onBankerHeadTouch(); }), Anchor::Top,
+                          {0, -kBankerTop});
     const Picture placeholder("longhu8_1_n.png");
     bankerPicture_ = place(frame, sprite(placeholder, placeholder.size()), Anchor::Centre, {0, 12});
     bankerCoins_ =
@@ -136,7 +122,7 @@ void DTGameScene::addClock(Node* root, float top) {
 }
 
 void DTGameScene::addTopButtons(Node* root) {
-    root->add(make<DTOpMenu>([this] { chatView_->show(); }, [this] { onBackClick(); }), {.z = kMenuZ});
+    root->add(make<DTOpMenu>([this] { showChatView(); }, [this] { onBackClick(); }), {.z = kMenuZ});
     Button* help = place(root, button("longhu25-1_n.png", "longhu25-1_s.png"), Anchor::TopRight, {-30, -8});
     help->onTap([this] { add(make<DTHelpView>()); });
     place(root, button("longhu25_n.png", "longhu25_s.png")->onTap(warehouse::showOrOfferVip),
@@ -144,10 +130,8 @@ void DTGameScene::addTopButtons(Node* root) {
 }
 
 void DTGameScene::showTouchTips() {
-    const Rect chips = chipBar_->bounds();
-    Sprite* hand = put(this, sprite("longhu81_n.png"), chips.at({1.0f / 14, 0.5}), Anchor::TopLeft, {.z = 1});
-    hand->run(act::sequence({pointOut(hand, "选择筹码", 0.4f, 0.4f), act::moveTo(0.5f, size().centre()),
-                             pointOut(hand, "点击下注", 0, 0.2f), act::removeSelf()}));
+    const Vec2 firstChip = chipBar_->bounds().at({0.5f / kChipCount, 0.5});
+    add(make<TouchTips>("longhu81_n.png", "longhu80_n.png", firstChip, size().centre()), {.z = 1});
 }
 
 }  // namespace niu

@@ -203,6 +203,10 @@ void DTGameScene::showCard(const DTplayerInfo& player, bool showBankerTimes) {
     add(make<DTPlayerInfoView>(player, showBankerTimes), {.z = kOverlayZ});
 }
 
+void DTGameScene::showChatView() {
+    chatView_->show();
+}
+
 void DTGameScene::onBuyMoneyClick() {
     offerQuickBuy(quickBuyProductAt(kBetOfferRoom));
 }

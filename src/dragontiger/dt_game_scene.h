@@ -57,6 +57,8 @@ private:
 
     void onUpdateUserInfo();
     void onMyHeadTouch();
+    void onBankerHeadTouch() { showCard(banker, true); }
+    void showChatView();
     void showCard(const DTplayerInfo& player, bool showBankerTimes);
     void onBuyMoneyClick();
     void alertAndLeave(const std::string& text);

@@ -55,6 +55,14 @@ struct DTTable : test::Stage {
     LoopbackServer server;
 };
 
+TEST_F(DTTable, AFloodOfBigChipsStaysWithinBounds) {
+    std::string bets;
+    for (int i = 0; i < 200; ++i) bets += "4:8 2:0 01 4:5000000 ";
+    for (int i = 0; i < 20; ++i) hear(545, kBetting + "8:1 8:0 8:0 2:200 " + bets);
+    EXPECT_THAT(drawn("bai27_n.png"), SizeIs(3000));
+    EXPECT_THAT(drawn("d01.png"), SizeIs(24));
+}
+
 TEST_F(DTTable, BetsThatMakeNoSenseDrawNoChipButStillCount) {
     const size_t chipsBefore = drawn("bai21_n.png").size();
     hear(545,

@@ -38,7 +38,7 @@ TEST_F(HundredGameTest, RefusesBadBetsAndGivesOpenStakesBackWhenItStops) {
     EXPECT_EQ(coins(guest), kStartingCoins);
 }
 
-TEST_F(HundredGameTest, ABankerWhoWalksOutStillPaysTheRound) {
+TEST_F(HundredGameTest, ABankerWhoWalksOutHandsTheRoundOver) {
     set(guest, "coins", 2'000'000);
     EXPECT_EQ(ask(socket, request(532)).result, kOk);
     control({"hundred-phase", "2"});
@@ -46,7 +46,7 @@ TEST_F(HundredGameTest, ABankerWhoWalksOutStillPaysTheRound) {
     control({"hundred-deal", "0", "10", "0", "0", "0"});
     EXPECT_EQ(ask(socket, request(kLeave)).result, kOk);
     for (int second = 0; second < 120; ++second) server->step(1);
-    EXPECT_EQ(coins(guest), 1'700'000);
+    EXPECT_EQ(coins(guest), 2'000'000);
     EXPECT_FALSE(server->control({"hundred-phase", "2"}).ok) << "the empty table plays on";
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 AtlasLabel::AtlasLabel(std::string_view text, Picture atlas, Size cell, char first)
-    : atlas_(std::move(atlas)), cell_(cell), first_(first) {
+    : atlas_(std::move(atlas)), cell_(cell), advance_(cell.width), first_(first) {
     setAnchor(Anchor::Centre);
     setText(text);
 }
@@ -17,8 +17,14 @@ void AtlasLabel::setText(std::string_view text) {
         const int index = character - first_;
         if (index >= 0 && (index + 1) * cell_.width <= atlas_.width()) cells_.push_back(index);
     }
-    setSize({cells_.size() * cell_.width, cell_.height});
+    setSize({cells_.size() * advance_, cell_.height});
     if (widest_ > 0) fitWidth(widest_);
+}
+
+AtlasLabel* AtlasLabel::advance(float step) {
+    advance_ = step;
+    setText(std::string(text_));
+    return this;
 }
 
 AtlasLabel* AtlasLabel::fitWidth(float width) {
@@ -29,7 +35,7 @@ AtlasLabel* AtlasLabel::fitWidth(float width) {
 
 void AtlasLabel::draw(DrawList& list, const Transform& toScreen, Color tint) const {
     for (size_t i = 0; i < cells_.size(); ++i) {
-        list.quad(toScreen, {{i * cell_.width, 0}, cell_}, tint, atlas_,
+        list.quad(toScreen, {{i * advance_ - (cell_.width - advance_) / 2, 0}, cell_}, tint, atlas_,
                   {{cells_[i] * cell_.width, 0}, cell_});
     }
 }

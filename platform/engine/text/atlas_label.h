@@ -15,6 +15,8 @@ public:
     void setText(std::string_view text);
     /// Keeps this and every later text within a width by scaling the label down.
     AtlasLabel* fitWidth(float width);
+    /// Sets the characters this far apart, for an atlas whose cells are wider than its figures.
+    AtlasLabel* advance(float step);
 
     Appearance appearance() const override { return {atlas_.name(), text_}; }
 
@@ -23,6 +25,7 @@ private:
 
     Picture atlas_;
     Size cell_;
+    float advance_;
     char first_;
     float widest_ = 0;
     std::string text_;

@@ -25,9 +25,11 @@ void DTBankersView::updateStatus(bool joinShown, bool leaveShown, bool leaveActi
 }
 
 std::string DTBankersView::coinsNeededText(int64_t coins) {
-    const bool tensOfMillions = coins >= 10'000'000 && coins < 100'000'000;
-    if (tensOfMillions) return formatted("需要金币%0.0f万", static_cast<double>(coins) / 10'000);
-    return "需要金币" + dtCoinsText(coins);
+    const auto exact = static_cast<double>(coins);
+    if (coins >= 100'000'000) return formatted("需要金币%0.1f亿", exact / 100'000'000);
+    if (coins >= 10'000'000) return formatted("需要金币%0.0f万", exact / 10'000);
+    if (coins >= 10'000) return formatted("需要金币%0.1f万", exact / 10'000);
+    return formatted("需要金币%lld", coins);
 }
 
 void DTBankersView::onMessage(Message& message) {

@@ -2,6 +2,7 @@
 
 #include "dragontiger/net/dt_records.h"
 #include "dragontiger/views/dt_style.h"
+#include "tables/chips/show_animation.h"
 
 namespace niu {
 
@@ -22,11 +23,14 @@ public:
     void clear();
 
 private:
-    void decorate(DTSide side);
+    void decorate();
     void playBetAnim(int64_t amount, Vec2 point);
 
+    const DTSide side_;
     Ref<Sprite> winLight_;
     Ref<Widget> cloth_;
+    Ref<Node> chips_;
+    Ref<showAnimation> effects_;
     Ref<Label> total_;
     Ref<AtlasLabel> ownBet_;
 };

@@ -12,7 +12,7 @@ DTChipManager::DTChipManager() : LinearBox(Direction::Horizontal, {}) {
     for (int index = 0; index < kChipCount; ++index) {
         chips_[index] = append(button(chipPicture(index), chipPicture(index), disabledChipPicture(index)),
                                {.left = margin});
-        chips_[index]->onTap([this, index] { onChoose(index); });
+        chips_[index]->onTap(this, &DTChipManager::onChipTouch)->setTag(index);
     }
     updateChips();
 }

@@ -15,6 +15,7 @@ public:
     int64_t getChooseMoney() const { return kChipValues[chosen_]; }
 
 private:
+    void onChipTouch(Widget* sender) { onChoose(sender->tag()); }
     void onChoose(int index);
 
     Sheet sheet_{kChipSheet};

@@ -32,11 +32,7 @@ DTGameOverView::DTGameOverView(uint8_t dragonCard, uint8_t tigerCard, DTSide win
     panel_ = place(container_, sprite("jiesuan1_n.png"), Anchor::Centre, kPanelOffset, {.z = kPanelZ});
     dragonCard_ = addCard(dragonCard, 0.25f);
     tigerCard_ = addCard(tigerCard, 0.75f);
-
-    const auto finish = [this] { scheduleOnce(&DTGameOverView::onCardScaleOver, 0.5f); };
-    const auto uncoverTiger = [this, finish] { uncoverCard(tigerCard_, finish); };
-    const auto uncoverDragon = [this, uncoverTiger] { uncoverCard(dragonCard_, uncoverTiger); };
-    dealCard(dragonCard_, [this, uncoverDragon] { dealCard(tigerCard_, uncoverDragon); });
+    dealCard(dragonCard_);
 }
 
 /// The card waits a screen to the right of its place.
@@ -48,20 +44,33 @@ Sprite* DTGameOverView::addCard(uint8_t card, float across) {
     return face;
 }
 
-void DTGameOverView::dealCard(Sprite* card, std::function<void()> then) {
-    card->run(act::sequence({act::delay(0.5f), act::moveBy(0.4f, {-width(), 0}),
-                             act::call([] { audioManage::playEffect("haudio_card.mp3"); }),
-                             act::call(std::move(then))}));
+void DTGameOverView::dealCard(Sprite* card) {
+    card->run(act::sequence(
+        {act::delay(0.5f), act::moveBy(0.4f, {-width(), 0}), act::call([this, card] { onCardMove(card); })}));
+}
+
+void DTGameOverView::onCardMove(const Sprite* card) {
+    audioManage::playEffect("haudio_card.mp3");
+    if (card == dragonCard_.get()) return dealCard(tigerCard_);
+    uncoverCard(dragonCard_, &DTGameOverView::onCardBgMove1);
 }
 
 /// The marker hides the rank until the back is all the way off.
-void DTGameOverView::uncoverCard(Sprite* card, std::function<void()> then) {
+void DTGameOverView::uncoverCard(Sprite* card, void (DTGameOverView::*next)()) {
     const Vec2 half{card->width() / 2, 0};
     card->child(kMarkerTag)->setVisible(true);
     card->child(kBackTag)->run(act::sequence(
         {act::delay(0.5f), act::moveBy(1, half), act::delay(0.3f), act::moveBy(0.1f, half), act::hide(),
          act::call([marker = Ref(card->child(kMarkerTag))] { marker->setVisible(false); }),
-         act::call(std::move(then))}));
+         act::call([this, next] { (this->*next)(); })}));
+}
+
+void DTGameOverView::onCardBgMove1() {
+    uncoverCard(tigerCard_, &DTGameOverView::onCardBgMove2);
+}
+
+void DTGameOverView::onCardBgMove2() {
+    scheduleOnce(&DTGameOverView::onCardScaleOver, 0.5f);
 }
 
 void DTGameOverView::onCardScaleOver() {
@@ -98,6 +107,10 @@ void DTGameOverView::onResult(Sprite* result) {
             rays->run(act::forever(act::rotateBy(1, degreesASecond)));
         }
     }
+    showGameOverMoney();
+}
+
+void DTGameOverView::showGameOverMoney() {
     number_->setText("0");
     schedule(&DTGameOverView::update, 0);
 }

@@ -18,12 +18,16 @@ public:
 
 private:
     Sprite* addCard(uint8_t card, float across);
-    void dealCard(Sprite* card, std::function<void()> then);
-    void uncoverCard(Sprite* card, std::function<void()> then);
+    void dealCard(Sprite* card);
+    void onCardMove(const Sprite* card);
+    void uncoverCard(Sprite* card, void (DTGameOverView::*next)());
+    void onCardBgMove1();
+    void onCardBgMove2();
     void onCardScaleOver();
     void highlight(Sprite* card);
     void raiseTitle();
     void onResult(Sprite* result);
+    void showGameOverMoney();
     void update();
     void dismiss();
 

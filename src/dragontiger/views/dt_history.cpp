@@ -15,7 +15,8 @@ bool takes(const std::vector<DTSide>& column, DTSide winner) {
 }  // namespace
 
 bool DTHistory::add(Round round) {
-    addLushu(round);
+    addlushu3(round);
+    addLushu(round.winner);
     stripOverflowed_ = beads_.size() == kMostBeads;
     if (!stripOverflowed_) beads_.push_back(round.winner);
     return !stripOverflowed_;
@@ -30,7 +31,10 @@ void DTHistory::restart(const std::vector<DTScoreInfo>& rounds) {
 
     roadColumns_.clear();
     record_.clear();
-    for (const DTSide winner : beads_) addLushu({winner});
+    for (const DTSide winner : beads_) {
+        addlushu3({winner});
+        addLushu(winner);
+    }
 }
 
 int DTHistory::count(DTSide winner) const {
@@ -38,10 +42,9 @@ int DTHistory::count(DTSide winner) const {
         std::count_if(record_.begin(), record_.end(), [&](Round round) { return round.winner == winner; }));
 }
 
-void DTHistory::addLushu(Round round) {
-    record_.push_back(round);
-    if (roadColumns_.empty() || !takes(roadColumns_.back(), round.winner)) roadColumns_.emplace_back();
-    roadColumns_.back().push_back(round.winner);
+void DTHistory::addLushu(DTSide winner) {
+    if (roadColumns_.empty() || !takes(roadColumns_.back(), winner)) roadColumns_.emplace_back();
+    roadColumns_.back().push_back(winner);
 }
 
 }  // namespace niu

@@ -32,7 +32,9 @@ public:
     int count(DTSide winner) const;
 
 private:
-    void addLushu(Round round);
+    /// These two add a round to the road, and to the own record.
+    void addLushu(DTSide winner);
+    void addlushu3(Round round) { record_.push_back(round); }
 
     std::vector<std::vector<DTSide>> roadColumns_;
     std::vector<DTSide> beads_;

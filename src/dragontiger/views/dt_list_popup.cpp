@@ -49,7 +49,7 @@ void DTListPopup::addRow(const DTplayerInfo& player) {
     const Picture placeholder("longhu5_n.png");
     const Size pictureSize = placeholder.size() * 0.5f;
     Button* entry = tapArea({list_->width(), pictureSize.height});
-    entry->onTap([this, player] { add(make<DTPlayerInfoView>(player, false)); });
+    entry->onTap([this, player] { onPlayerClick(player); });
 
     const std::string tag = formatted(pictureTag_, rowPictures_.size());
     rowPictures_[tag] = place(entry, sprite(placeholder, pictureSize), Anchor::Left, {20, 0});
@@ -61,6 +61,10 @@ void DTListPopup::addRow(const DTplayerInfo& player) {
         Anchor::BottomLeft);
     put(entry, label(std::to_string(player.coins), 18, kRowCoinsColor), beside + Vec2{0, 3}, Anchor::TopLeft);
     list_->append(entry);
+}
+
+void DTListPopup::onPlayerClick(const DTplayerInfo& player) {
+    add(make<DTPlayerInfoView>(player, false));
 }
 
 void DTListPopup::onLoadImage(const httpRspImg& reply) {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void addRow(const DTplayerInfo& player);
+    void onPlayerClick(const DTplayerInfo& player);
     void onLoadImage(const httpRspImg& reply);
 
     const char* pictureTag_;

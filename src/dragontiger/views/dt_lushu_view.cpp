@@ -108,7 +108,7 @@ void DTLushuView::onMessage(Message& message) {
 }
 
 void DTLushuView::showTab(int index) {
-    currentTab_ = index;
+    currentTab = index;
     for (int i = 0; i < kTabs; ++i) {
         const bool chosen = i == index;
         tabs_[i].page->setVisible(chosen);
@@ -123,15 +123,15 @@ void DTLushuView::showTab(int index) {
 }
 
 void DTLushuView::refresh() {
-    Tab& tab = tabs_[currentTab_];
-    if (currentTab_ == kBeadTab) {
+    Tab& tab = tabs_[currentTab];
+    if (currentTab == kBeadTab) {
         beads_->removeAllChildren();
         for (size_t i = 0; i < history_.beads().size(); ++i)
             put(beads_, sprite(beadOf(history_.beads()[i])), getCenterPoint(i));
         return;
     }
     for (size_t i = 0; i < kLegends.size(); ++i) {
-        const char* format = currentTab_ == kRoadTab ? "%d" : kLegends[i].countText;
+        const char* format = currentTab == kRoadTab ? "%d" : kLegends[i].countText;
         tab.counts[i]->setText(formatted(format, history_.count(kLegends[i].side)));
     }
     tab.table->reloadData();

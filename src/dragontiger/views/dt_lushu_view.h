@@ -46,7 +46,7 @@ private:
 
     DTHistory history_;
     std::array<Tab, kTabs> tabs_;
-    int currentTab_ = kRoadTab;
+    int currentTab = kRoadTab;
     Ref<Node> beads_;
 };
 

@@ -13,11 +13,11 @@ float dtCornerScale() {
 }
 
 AtlasLabel* dtSmallNumber(std::string_view text) {
-    return atlasLabel(text, "longhu34_n.png", {26, 35}, '+');
+    return atlasLabel(text, "longhu34_n.png", {26, 35}, '+')->advance(23);
 }
 
 AtlasLabel* dtLargeNumber(std::string_view text, bool loss) {
-    return atlasLabel(text, loss ? "jiesuan6-1_n.png" : "jiesuan6_n.png", {40, 43}, '+');
+    return atlasLabel(text, loss ? "jiesuan6-1_n.png" : "jiesuan6_n.png", {40, 43}, '+')->advance(29);
 }
 
 Sprite* addPortrait(Node* frame, Picture placeholder) {

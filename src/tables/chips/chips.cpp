@@ -1,12 +1,13 @@
 #include "tables/chips/chips.h"
 
 namespace niu {
+namespace {
 
-std::optional<int> chipIndexOf(int64_t value) {
-    const auto found = std::find(kChipValues.begin(), kChipValues.end(), value);
-    if (found == kChipValues.end()) return std::nullopt;
-    return static_cast<int>(found - kChipValues.begin());
-}
+/// More chips than these would only be hidden by the others.
+constexpr size_t kMostOnPile = 3000;
+constexpr float kScaleOnTable = 0.5f;
+
+}  // namespace
 
 std::string chipPicture(int index) {
     return formatted("bai2%d_n.png", index + 1);
@@ -16,11 +17,17 @@ std::string disabledChipPicture(int index) {
     return formatted("bai2%d_s.png", index + 1);
 }
 
-Sprite* tableChip(int64_t value) {
-    const auto index = chipIndexOf(value);
-    if (!index) return nullptr;
-    Sprite* chip = sprite(chipPicture(*index));
-    chip->setScale(0.5f);
+std::string getChipNameByMoney(int64_t amount) {
+    const auto found = std::find(kChipValues.begin(), kChipValues.end(), amount);
+    return found == kChipValues.end() ? "" : chipPicture(static_cast<int>(found - kChipValues.begin()));
+}
+
+Sprite* layChip(Node* pile, int64_t value, Vec2 point) {
+    const std::string name = getChipNameByMoney(value);
+    if (name.empty()) return nullptr;
+    if (pile->children().size() >= kMostOnPile) pile->children().front()->removeFromParent();
+    Sprite* chip = put(pile, sprite(name), point);
+    chip->setScale(kScaleOnTable);
     return chip;
 }
 

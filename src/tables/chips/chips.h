@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "ui/layout.h"
 
@@ -14,14 +13,14 @@ inline constexpr int kChipCount = 7;
 inline constexpr std::array<int64_t, kChipCount> kChipValues = {100,     1'000,     10'000,   100'000,
                                                                 500'000, 1'000'000, 5'000'000};
 
-/// The index of the chip that has exactly this value.
-std::optional<int> chipIndexOf(int64_t value);
-
 std::string chipPicture(int index);
 std::string disabledChipPicture(int index);
+/// Empty for an amount that is no chip's.
+std::string getChipNameByMoney(int64_t amount);
 
-/// A chip at the size at which it lies on a table; null for a value that is no chip's.
-Sprite* tableChip(int64_t value);
+/// Lays a chip on a pile, which holds nothing else and loses its lowest chip when it is full. Null for a
+/// value that is no chip's.
+Sprite* layChip(Node* pile, int64_t value, Vec2 point);
 
 /// The ring around the chosen chip, which pops in and keeps turning.
 Sprite* chipRing();

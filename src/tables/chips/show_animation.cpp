@@ -4,6 +4,7 @@ namespace niu {
 namespace {
 
 constexpr float kFrameSeconds = 0.08f;
+constexpr size_t kMostAtOnce = 24;
 
 std::vector<Picture> framesOf(int type) {
     switch (type) {
@@ -25,12 +26,11 @@ showAnimation::Type showAnimation::typeOf(int64_t chipValue) {
     }
 }
 
-void showAnimation::showtype(int type, Vec2 point, std::function<void()> afterwards) {
+void showAnimation::showtype(int type, Vec2 point) {
     const std::vector<Picture> pictures = framesOf(type);
-    if (pictures.empty()) return;
+    if (pictures.empty() || children().size() >= kMostAtOnce) return;
     put(this, sprite(pictures.front()), point, Anchor::Bottom)
-        ->run(act::sequence(
-            {act::animate(pictures, kFrameSeconds), act::call(std::move(afterwards)), act::removeSelf()}));
+        ->run(act::sequence({act::animate(pictures, kFrameSeconds), act::removeSelf()}));
 }
 
 }  // namespace niu

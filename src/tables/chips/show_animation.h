@@ -14,10 +14,8 @@ public:
     /// The burst that belongs to a chip's value.
     static Type typeOf(int64_t chipValue);
 
-    /// Plays a burst once, its bottom centre at `point`, and then calls `afterwards`. Any other type than the
-    /// three shows nothing.
-    void showtype(
-        int type, Vec2 point, std::function<void()> afterwards = [] {});
+    /// Plays a burst once, its bottom centre at `point`. Any other type than the three shows nothing.
+    void showtype(int type, Vec2 point);
 
 private:
     Sheet sheet_{"effect.plist"};

@@ -4,6 +4,7 @@
 #include "app/public_data.h"
 #include "net/message_factory.h"
 #include "services/audio_manage.h"
+#include "tables/chips/touch_tips.h"
 #include "tables/hundred/hundred_scene.h"
 #include "tables/hundred/numbers.h"
 #include "ui/toast.h"
@@ -13,7 +14,6 @@ namespace {
 
 // More chips than these would only be hidden by the others.
 constexpr int64_t kMostOfOneKind = 200;
-constexpr size_t kMostOnTable = 3000;
 
 /// The table, while the player may bet at it.
 const roomHScene* tableToBetAt() {
@@ -48,27 +48,30 @@ void chipManage::showChoose(int index) {
 
 void chipManage::resetEnable() {
     if (chipButtons.empty() || !tableToBetAt()) return;
-    const auto affordable = [](int index) {
-        return me().coins >= globals().hundredCoinMultiple * kChipValues[index];
-    };
+    const auto affordable = [](int64_t value) { return me().coins >= globals().hundredCoinMultiple * value; };
     // The smallest chip can always be taken, so that a player who is short of coins is offered some.
-    for (int index = 1; index < kChipCount; ++index) chipButtons[index]->setActive(affordable(index));
-    if (chosenIndex == kNone || !affordable(chosenIndex)) showChoose(affordable(0) ? 0 : kNone);
+    for (int index = 0; index < kChipCount; ++index)
+        chipButtons[index]->setActive(index == 0 || affordable(kChipValues[index]));
+    if (!isChooseChip() || !affordable(getChooseMoney())) showChoose(affordable(kChipValues[0]) ? 0 : kNone);
 }
 
-bool chipManage::onTouchDown(const Touch& touch) {
+void chipManage::setAllUnable() {
+    showChoose(kNone);
+    for (const Ref<Button>& chip : chipButtons) chip->setActive(false);
+}
+
+bool chipManage::onBetAreaTouched(Vec2 point) {
     const roomHScene* table = tableToBetAt();
     if (!table) return false;
-    const Vec2 point = toLocal(touch.position);
     for (int16_t area = 1; area <= kHundredAreas; ++area) {
         if (!table->areaRect(area).contains(point)) continue;
-        if (chosenIndex == kNone) {
+        if (!isChooseChip()) {
             toast("请选择下注筹码");
             return false;
         }
         sendMessage<hUserBet>([&](hUserBet& bet) {
             bet.area = area;
-            bet.amount = kChipValues[chosenIndex];
+            bet.amount = getChooseMoney();
             bet.x = static_cast<int>(point.x);
             bet.y = static_cast<int>(point.y);
         });
@@ -77,15 +80,8 @@ bool chipManage::onTouchDown(const Touch& touch) {
     return false;
 }
 
-Sprite* chipManage::lay(int64_t value, Vec2 point) {
-    Sprite* chip = tableChip(value);
-    if (!chip) return nullptr;
-    if (chipLayer->children().size() >= kMostOnTable) chipLayer->children().front()->removeFromParent();
-    return put(chipLayer.get(), chip, point);
-}
-
 void chipManage::chipIn(int64_t value, Vec2 point) {
-    const Sprite* chip = lay(value, point);
+    const Sprite* chip = layChip(chipLayer, value, point);
     const showAnimation::Type burst = showAnimation::typeOf(value);
     if (burst == showAnimation::kNone) return;
     audioManage::setAudio("audio_raise_100w.mp3");
@@ -98,7 +94,7 @@ void chipManage::chipInAllMoney(int64_t amount, int area) {
     if (!table) return;
     for (auto value = kChipValues.rbegin(); value != kChipValues.rend(); amount %= *value++) {
         for (int64_t count = std::min(amount / *value, kMostOfOneKind); count > 0; --count)
-            lay(*value, table->getRandPosBy(area));
+            layChip(chipLayer, *value, table->getRandPosBy(area));
     }
 }
 
@@ -108,7 +104,7 @@ void chipManage::clearAllChip() {
 }
 
 void chipManage::showRack(bool shown) {
-    showChoose(kNone);
+    setAllUnable();
     removeChild(kBadgeTag);
     removeChild(kRoundsTag);
     for (const Ref<Button>& chip : chipButtons) chip->setVisible(shown);
@@ -136,27 +132,9 @@ void chipManage::updateBankerTime(int rounds) {
 void chipManage::showTouchTips() {
     const roomHScene* table = tableToBetAt();
     if (!table || chipButtons.empty()) return;
-    Sprite* pointer = put(this, sprite("bai81_n.png"), chipButtons.front()->bounds().centre() + Vec2{0, 10},
-                          Anchor::TopLeft, {.z = 1, .tag = kPointerTag});
-    showTip("选择筹码");
-
-    const Action pulses = act::repeat(act::sequence({act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)}), 3);
-    const Action tipsMove = act::sequence(
-        {act::call([this] { removeChild(kTipTag); }), act::moveTo(0.5f, table->areaRect(3).centre())});
-    pointer->run(act::sequence({act::delay(0.4f), pulses, act::delay(0.4f), tipsMove,
-                                act::call([this] { showTip("点击下注"); }), pulses, act::delay(0.2f),
-                                act::call([this] { tipsRemove(); })}));
-}
-
-void chipManage::showTip(const char* text) {
-    Sprite* tip = put(this, sprite("bai80_n.png"), child(kPointerTag)->position() + Vec2{10, -10},
-                      Anchor::TopLeft, {.tag = kTipTag});
-    place(tip, label(text, 30));
-}
-
-void chipManage::tipsRemove() {
-    removeChild(kPointerTag);
-    removeChild(kTipTag);
+    add(make<TouchTips>("bai81_n.png", "bai80_n.png", chipButtons.front()->bounds().centre() + Vec2{0, 10},
+                        table->areaRect(3).centre()),
+        {.z = 1});
 }
 
 }  // namespace niu

@@ -16,6 +16,12 @@ public:
     void showChipBtn(float rackWidth, float line);
     /// Offers the chips that the player can afford, and drops a choice that is no longer among them.
     void resetEnable();
+    /// Drops the choice and offers no chip.
+    void setAllUnable();
+
+    bool isChooseChip() const { return chosenIndex != kNone; }
+    /// The chosen chip's value; 0 when there is none.
+    int64_t getChooseMoney() const { return isChooseChip() ? kChipValues[chosenIndex] : 0; }
 
     /// Lays a chip down; a value that is no chip's shows nothing.
     void chipIn(int64_t value, Vec2 point);
@@ -31,16 +37,14 @@ public:
     void showTouchTips();
 
 private:
-    enum Tag { kFirstChipTag = 100, kRingTag = 250, kPointerTag = 300, kTipTag, kBadgeTag, kRoundsTag };
+    enum Tag { kFirstChipTag = 100, kRingTag = 250, kBadgeTag = 302, kRoundsTag };
     static constexpr int kNone = -1;
 
-    bool onTouchDown(const Touch& touch) override;
+    bool onTouchDown(const Touch& touch) override { return onBetAreaTouched(toLocal(touch.position)); }
+    bool onBetAreaTouched(Vec2 point);
     void chipBtnClicked(Widget* sender) { showChoose(sender->tag() - kFirstChipTag); }
     void showChoose(int index);
-    Sprite* lay(int64_t value, Vec2 point);
     void showRack(bool shown);
-    void showTip(const char* text);
-    void tipsRemove();
 
     Sheet sheet_{kChipSheet};
     Ref<Node> chipLayer;

@@ -24,8 +24,16 @@ const char* pictureOf(int status) {
 
 HcountDown::HcountDown(Vec2 point) {
     dial_ = put(this, sprite("bai14_n.png"), point);
-    digits_ = place(dial_.get(), atlasLabel("0", "shuzi1_n.png", {30, 42}), Anchor::Centre, {0, -4});
-    statusPicture_ = put(dial_.get(), sprite(pictureOf(kHundredIdle)), {dial_->width() / 2, 0}, Anchor::Top);
+    digits_ =
+        place(dial_.get(), atlasLabel("", "shuzi1_n.png", {30, 42})->advance(27), Anchor::Centre, {0, -4});
+    statusPicture_ = put(dial_.get(), sprite({}), {dial_->width() / 2, 0}, Anchor::Top);
+    resetCountDown();
+}
+
+void HcountDown::resetCountDown() {
+    unschedule(&HcountDown::counting);
+    digits_->setText("0");
+    statusPicture_->setPicture(pictureOf(kHundredIdle));
 }
 
 void HcountDown::startCountDown(int seconds, int status) {

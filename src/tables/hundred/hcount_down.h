@@ -13,6 +13,8 @@ public:
 
     /// Turns the dial over to a new status.
     void startCountDown(int seconds, int status);
+    /// Stops counting and shows an idle table.
+    void resetCountDown();
 
 private:
     void showStatusTime(int status);

@@ -65,11 +65,14 @@ void roomHScene::addAreas(float bottom) {
         place(field, sprite(formatted("bai%d_n.png", area + 4)), Anchor::Centre, {}, {.z = 9});
 
         const Rect rect = areaRects_[i] = {corner + Vec2{5, 5}, ground.size() - Size{10, 10}};
+        // The name on the cloth is soon under the chips.
+        put(this, sprite(formatted("hundred_area%d.png", area)), rect.at(Anchor::Top) - Vec2{0, 14},
+            Anchor::Top, {.z = kCardsZ});
         handPoints_[area] = corner + kHandInArea;
-        totalLabels_[i] = put(this, atlasLabel("0", "shuzi2_n.png", {25, 32}),
+        totalLabels_[i] = put(this, atlasLabel("0", "shuzi2_n.png", {25, 32})->advance(21),
                               rect.at(Anchor::Top) - Vec2{0, 10}, Anchor::Bottom, {.z = kCardsZ});
-        ownBetLabels_[i] = put(this, atlasLabel("0", "shuzi21_n.png", {22, 28}), rect.at(Anchor::Bottom),
-                               Anchor::Top, {.z = kCardsZ});
+        ownBetLabels_[i] = put(this, atlasLabel("0", "shuzi21_n.png", {22, 28})->advance(18),
+                               rect.at(Anchor::Bottom), Anchor::Top, {.z = kCardsZ});
     }
     handPoints_[0] = size().centre() + Vec2{-0.45f * ground.width(), 60};
 }

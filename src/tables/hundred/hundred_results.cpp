@@ -69,6 +69,8 @@ void roomHScene::showTotalResult() {
     removeChild(kResultPanelTag);
     Sprite* panel = place(this, sprite("bai40_n.png"), Anchor::Centre, {}, {.z = 12, .tag = kResultPanelTag});
     fadeIn(panel, 0.4f);
+    // The panel would cut through them.
+    for (const Ref<AtlasLabel>& total : totalLabels_) total->setText("");
 
     const bool bankGained = bankerTotal_ >= 0;
     const bool won = bankerIsMe() ? bankGained : stake_ == 0 || ownTotal_ > 0;

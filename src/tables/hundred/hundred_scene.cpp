@@ -71,9 +71,9 @@ bool roomHScene::bankerIsMe() const {
 }
 
 Vec2 roomHScene::getRandPosBy(int area) const {
-    // Far enough inside for a chip to keep clear of the numbers above and below.
+    // Far enough inside for a chip to keep clear of the name above and the number below.
     constexpr float kInset = 20;
-    constexpr float kTopInset = 34;
+    constexpr float kTopInset = 70;
     const Rect& rect = areaRect(area);
     return {getRandom(rect.left() + kInset, rect.size.width - 2 * kInset),
             getRandom(rect.bottom() + kInset, rect.size.height - kInset - kTopInset)};

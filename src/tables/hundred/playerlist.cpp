@@ -52,16 +52,20 @@ float playerlist::addBankerButtons() {
                               Anchor::Bottom, {0, 16});
 
     const Vec2 above{0, kFootMargin + note->height()};
-    applyButton_ =
-        place(sidePanel.get(), button("bai12_n.png", "bai12_s.png"), Anchor::Bottom, above)->onTap([] {
-            sendMessage<hReqBeBanker>();
-        });
-    cancelButton_ =
-        place(sidePanel.get(), button("bai121_n.png", "bai121_s.png"), Anchor::Bottom, above)->onTap([] {
-            sendMessage<hCancleBeBanker>();
-        });
+    applyButton_ = place(sidePanel.get(), button("bai12_n.png", "bai12_s.png")->onTap(beBankerClicked),
+                         Anchor::Bottom, above);
+    cancelButton_ = place(sidePanel.get(), button("bai121_n.png", "bai121_s.png")->onTap(notbeBankerClicked),
+                          Anchor::Bottom, above);
     setBankerBtn(listMode == kQueueToApply);
     return note->height() + applyButton_->height();
+}
+
+void playerlist::beBankerClicked() {
+    sendMessage<hReqBeBanker>();
+}
+
+void playerlist::notbeBankerClicked() {
+    sendMessage<hCancleBeBanker>();
 }
 
 playerlist* playerlist::getBankerInstance() {

@@ -32,6 +32,8 @@ private:
     float addBankerButtons();
     void setBankerBtn(bool mayApply);
     void moreBtnClicked();
+    static void beBankerClicked();
+    static void notbeBankerClicked();
     void refleshData();
     std::span<HplayerInfo> rows() const;
     void fetchPicture(size_t index);

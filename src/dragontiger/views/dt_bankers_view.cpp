@@ -5,7 +5,7 @@
 
 namespace niu {
 
-DTBankersView::DTBankersView() : DTListPopup(Edge::Right, "dtBankers%d") {
+DTBankersView::DTBankersView() : DTListPopup(Edge::Right, "hundred_tab_queue.png", "dtBankers%d") {
     join_ = place(panel(), button("longhu9-1_n.png", "longhu9-1_s.png"), Anchor::Bottom, {0, 60});
     join_->onTap([] { sendMessage<DTReqBeBankerPacket>(); })->setEnabled(false);
     leave_ =

@@ -11,10 +11,11 @@ constexpr Color kRowCoinsColor{255, 228, 0};
 
 }  // namespace
 
-DTListPopup::DTListPopup(Edge edge, const char* pictureTag) : pictureTag_(pictureTag) {
+DTListPopup::DTListPopup(Edge edge, Picture title, const char* pictureTag) : pictureTag_(pictureTag) {
     const Anchor corner = edge == Edge::Left ? Anchor::TopLeft : Anchor::TopRight;
     const float inwards = edge == Edge::Left ? 1 : -1;
     panel_ = solidPanel("longhu39_n.png");
+    put(panel_, sprite(std::move(title)), {4, panel_->height() - 30}, Anchor::TopRight, {.z = -1});
     hiddenPlace_ = screenAt(corner) + Vec2{-inwards * panel_->width(), -60};
     put(this, panel_.get(), hiddenPlace_, corner);
     panel_->run(act::moveTo(kSlideSeconds, screenAt(corner) + Vec2{inwards * 50, -60}));

@@ -17,8 +17,9 @@ public:
 protected:
     enum class Edge { Left, Right };
 
-    /// `pictureTag` is a pattern that names the download of a row's picture by the row's index.
-    DTListPopup(Edge edge, const char* pictureTag);
+    /// The title is a tab on the left edge. `pictureTag` is a pattern that names the download of a row's
+    /// picture by the row's index.
+    DTListPopup(Edge edge, Picture title, const char* pictureTag);
 
     virtual void onMessage(Message& message) = 0;
 

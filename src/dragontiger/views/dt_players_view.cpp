@@ -5,7 +5,7 @@
 
 namespace niu {
 
-DTPlayersView::DTPlayersView() : DTListPopup(Edge::Left, "dtPlayers%d") {
+DTPlayersView::DTPlayersView() : DTListPopup(Edge::Left, "hundred_tab_players.png", "dtPlayers%d") {
     place(panel(), button("longhu40_n.png", "longhu40_s.png")->onTap([this] { onMoreClick(); }),
           Anchor::Bottom, {0, 40});
     // A request that was made on an earlier connection is never answered.

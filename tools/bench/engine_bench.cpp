@@ -1,22 +1,31 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/core/random.h"
-#include "engine/render/draw_list.h"
 #include "engine/storage/assets.h"
 #include "engine/window/window.h"
+#include "tools/bench/probes.h"
 #include "ui/layout.h"
 
-namespace niu {
+namespace bench {
 namespace {
-
-constexpr float kFrame = 1.0f / 30;
 
 Vec2 anywhere() {
     return {randomBetween(0, visibleSize().width), randomBetween(0, visibleSize().height)};
 }
 
-/// A frame before rasterising, with 2,000 sprites of one sheet on the move.
-void movingSprites(benchmark::State& state) {
+}  // namespace
+
+void reportFrames(int count) {
+    DrawList list;
+    for (Stopwatch frame; count > 0; --count) {
+        frame.time([&] {
+            director().tick(kFrame);
+            director().draw(list);
+        });
+        report("frame", frame.take().cpu);
+    }
+    report("calls", static_cast<double>(list.batches().size()));
+}
+
+void movingSprites(const std::string&) {
     useInstalledAssets();
     const Sheet chips("chip.plist");
     for (const Picture& chip : frames("bai2%d_n.png", 1, 5)) {
@@ -25,19 +34,11 @@ void movingSprites(benchmark::State& state) {
                 ->run(act::forever(act::sequence({act::moveTo(1, anywhere()), act::moveTo(1, anywhere())})));
         }
     }
-    DrawList list;
-    for (auto _ : state) {
-        director().tick(kFrame);
-        director().draw(list);
-    }
-    state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
-    state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+    reportFrames(1000);
     director().shutDown();
 }
-BENCHMARK(movingSprites)->Unit(benchmark::kMillisecond);
 
-/// A frame of a scene in which nothing moves.
-void stillScene(benchmark::State& state) {
+void stillScene(const std::string&) {
     useInstalledAssets();
     Window window({.title = "bench", .offscreen = true});
     place(runningScene(), sprite("bai50_n.jpg"));
@@ -46,14 +47,12 @@ void stillScene(benchmark::State& state) {
     window.drawFrame();
 
     int drawn = 0;
-    for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
         director().tick(kFrame);
         drawn += window.drawFrame();
     }
-    state.counters["frames_drawn"] = drawn;
+    report("drawn", drawn);
     director().shutDown();
 }
-BENCHMARK(stillScene)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace niu
+}  // namespace bench

@@ -1,24 +1,21 @@
-#include <benchmark/benchmark.h>
-
 #include "app/screen_setup.h"
-#include "engine/render/draw_list.h"
 #include "engine/storage/assets.h"
 #include "net/socket_manager.h"
 #include "tables/hundred/hundred_scene.h"
+#include "tools/bench/probes.h"
 
-namespace niu {
+namespace bench {
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
 constexpr int kChipsOnTable = 2000;
 
 void run(float seconds) {
     for (; seconds > 0; seconds -= kFrame) director().tick(kFrame);
 }
 
-/// A frame of the hundred-player table before rasterising, at its fullest: 2,000 chips, all hands open, a
-/// plate on every area and the result panel.
-void hundredTable(benchmark::State& state) {
+}  // namespace
+
+void hundredTable(const std::string&) {
     useInstalledAssets();
     director().setView({"bench", {1280, 720}});
     setUpScreen();
@@ -38,16 +35,8 @@ void hundredTable(benchmark::State& state) {
     post(kSocketMessage, *result);
     run(16);
 
-    DrawList list;
-    for (auto _ : state) {
-        director().tick(kFrame);
-        director().draw(list);
-    }
-    state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
-    state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+    reportFrames(1000);
     director().shutDown();
 }
-BENCHMARK(hundredTable)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace niu
+}  // namespace bench

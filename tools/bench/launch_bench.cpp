@@ -1,39 +1,41 @@
-#include <benchmark/benchmark.h>
+#include "client.h"
+#include "engine/audio/audio.h"
+#include "engine/window/window.h"
+#include "practice/server.h"
+#include "tools/bench/probes.h"
+#include "tools/drive/target.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/storage/files.h"
-
+namespace bench {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr float kPatience = 20;
 
-/// Runs a script in a client process of its own, since a launch happens once in a process.
-bool drive(const fs::path& folder, std::string_view script) {
-    engine::writeFile(folder / "script", script);
-    setenv("DRIVE", (fs::read_symlink("/proc/self/exe").parent_path() / "niuniu-drive").c_str(), 1);
-    setenv("FOLDER", folder.c_str(), 1);
-    // Without a graphics card, starting OpenGL would be most of what is measured.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    return std::system(R"("$DRIVE" --data-dir "$FOLDER" "$FOLDER/script" >/dev/null)") == 0;
-}
-
-/// A whole process with a stored login: launch, sign-in, lobby login, one drawn frame saved to a file, and
-/// exit.
-void launchToLobby(benchmark::State& state) {
-    std::string folder = fs::temp_directory_path() / "niuniu-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return state.SkipWithError("cannot make a temporary folder");
-    const std::string reachLobby = "expect \"在线:\"\ngone \"在线:...\"\n";
-    const bool stored = drive(folder, "tap dan1_n.png\n" + reachLobby);
-    for (auto _ : state) {
-        if (!stored || !drive(folder, reachLobby + "shot $FOLDER/lobby.png\n")) {
-            state.SkipWithError("the lobby was not reached");
-            break;
-        }
+/// Ends the game when the lobby has its online count.
+struct LobbyWatch : Timers {
+    LobbyWatch() {
+        scheduleOnce("give up", kPatience, [] { fail("the lobby was not reached"); });
+        schedule("look", 0, [] {
+            if (drive::findTarget("\"在线:\"") && !drive::findTarget("\"在线:...\"")) director().end();
+        });
     }
-    fs::remove_all(folder);
-}
-BENCHMARK(launchToLobby)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+};
 
 }  // namespace
+
+void launch(const std::string& dataFolder) {
+    CommandLine options;
+    options.dataDirectory = dataFolder;
+    Client client;
+    if (const auto fault = client.setUp(options)) fail(*fault);
+    Window window({.title = "bench", .offscreen = true, .icon = "app_icon.png"});
+    if (!window.fault().empty()) fail(window.fault());
+    director().setView({"bench", window.size()});
+    client.practiceServer()->runInBackground();
+    audio::open();
+    client.onLaunch();
+    LobbyWatch watch;
+    window.run(client);
+    report("arrived", Time::now().clock);
+}
+
+}  // namespace bench

@@ -1,14 +1,14 @@
-#include <benchmark/benchmark.h>
-
 #include "app/game_system.h"
 #include "engine/core/main_thread.h"
 #include "net/messages/lobby_messages.h"
 #include "tests/support/loopback_server.h"
+#include "tools/bench/probes.h"
 
-namespace niu {
+namespace bench {
 namespace {
 
 constexpr int kFramesPerPoll = 300;
+constexpr int kPolls = 2000;
 
 struct MessageCounter : Observer {
     int64_t count = 0;
@@ -30,8 +30,9 @@ std::string burstOfFrames() {
     return burst;
 }
 
-/// The whole poll: from the socket through the ring, parser and factory to an observer.
-void FramesToMessages(benchmark::State& state) {
+}  // namespace
+
+void framesToMessages(const std::string&) {
     LoopbackServer server;
     server.listen();
     GameSystem::getInstance()->lobbyHost = LoopbackServer::kHost;
@@ -40,20 +41,17 @@ void FramesToMessages(benchmark::State& state) {
     lobby->startSocket();
     Errand::waitForAll(std::chrono::seconds(5));
     drainMainThreadQueue();
-    if (!server.accept()) state.SkipWithError("no loopback connection");
+    if (!server.accept()) fail("no loopback connection");
 
     const std::string burst = burstOfFrames();
     MessageCounter messages;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
+    Stopwatch polling;
+    for (int i = 0; i < kPolls; ++i) {
         server.send(burst);
-        state.ResumeTiming();
-        lobby->update();
+        polling.time([&] { lobby->update(); });
     }
-    state.SetItemsProcessed(messages.count);
+    report("rate", static_cast<double>(messages.count) / polling.take().cpu * 1000);
     SocketManager::releaseSocketManager();
 }
-BENCHMARK(FramesToMessages);
 
-}  // namespace
-}  // namespace niu
+}  // namespace bench

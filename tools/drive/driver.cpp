@@ -49,7 +49,7 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
     if (auto fault = client_->setUp(options, std::move(host))) return fault;
 
     director().setView({"niuniu-drive", options.size});
-    client_->onLaunch();
+    metered([this] { client_->onLaunch(); });
     return std::nullopt;
 }
 
@@ -65,6 +65,12 @@ void Driver::setPickedFile(std::filesystem::path file) {
     pickedFile_->path = std::move(file);
 }
 
+void Driver::metered(const std::function<void()>& work) {
+    if (meter_) meter_->workStarts();
+    work();
+    if (meter_) meter_->workEnds();
+}
+
 void Driver::frame() {
     const float seconds = director().frameInterval();
     elapsed_ += seconds;
@@ -74,7 +80,8 @@ void Driver::frame() {
     } else {
         std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     }
-    director().tick(seconds);
+    metered([&] { director().tick(seconds); });
+    if (meter_) meter_->frameEnds();
 }
 
 void Driver::wait(double seconds) {
@@ -89,8 +96,10 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::tap(Vec2 point) {
-    director().input().touchDown(point);
-    director().input().touchUp(point);
+    metered([&] {
+        director().input().touchDown(point);
+        director().input().touchUp(point);
+    });
     frame();
 }
 

@@ -15,6 +15,19 @@ class Window;
 
 namespace drive {
 
+/// Hears where the client's own work starts and ends, as against the server's and the script's.
+class Meter {
+public:
+    virtual void workStarts() = 0;
+    virtual void workEnds() = 0;
+    virtual void frameEnds() = 0;
+    /// Called in place of taking a screenshot.
+    virtual void shot() = 0;
+
+protected:
+    ~Meter() = default;
+};
+
 /// The real client without a window, with hands and a clock. With the built-in practice server both run in
 /// step on a simulated clock; against other servers the clock is real. Time passes only inside its calls.
 class Driver {
@@ -32,6 +45,11 @@ public:
     size_t below(size_t count) { return random_() % count; }
     /// The offscreen window, opened on first use.
     engine::Window& window();
+
+    Meter* meter() const { return meter_; }
+    void setMeter(Meter* meter) { meter_ = meter; }
+    /// Runs something of the client's, such as handing it an event, on the meter if there is one.
+    void metered(const std::function<void()>& work);
 
     void frame();
     void wait(double seconds);
@@ -59,6 +77,7 @@ private:
     std::mt19937_64 random_;
     std::vector<std::string> openedPages_;
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
+    Meter* meter_ = nullptr;
     double elapsed_ = 0;
 };
 

@@ -206,7 +206,7 @@ Answer Interpreter::key(const Words& arguments) {
     if (found == keys.end()) return failure("unknown key");
     driver_.waitUntil([] { return !director().isChangingScene(); }, kPatience);
     for (int64_t times = arguments.size() > 1 ? leadingNumber(arguments[1]) : 1; times > 0; --times) {
-        director().input().key(found->second);
+        driver_.metered([&] { director().input().key(found->second); });
     }
     driver_.frame();
     return {};
@@ -247,6 +247,10 @@ Answer Interpreter::foreground(const Words&) {
 }
 
 Answer Interpreter::shot(const Words& arguments) {
+    if (driver_.meter()) {
+        driver_.meter()->shot();
+        return {};
+    }
     if (!driver_.window().fault().empty()) return failure(driver_.window().fault());
     return driver_.window().screenshot().savePng(unquoted(arguments[0]))
                ? Answer{}

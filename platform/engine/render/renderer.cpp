@@ -45,9 +45,15 @@ SDL_Texture* Renderer::uploaded(const Texture& texture) {
     return pixels;
 }
 
+void Renderer::prepare(const DrawList& list) {
+    std::erase_if(uploads_, [](auto& entry) { return entry.second.source.expired(); });
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture) uploaded(*batch.texture);
+}
+
 void Renderer::draw(const DrawList& list) {
     SDL_Renderer* renderer = renderer_.get();
-    std::erase_if(uploads_, [](auto& entry) { return entry.second.source.expired(); });
+    prepare(list);
     for (int quad = static_cast<int>(indices_.size() / 6);
          quad < static_cast<int>(list.vertices().size() / 4); ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);

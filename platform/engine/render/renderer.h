@@ -25,6 +25,8 @@ public:
     /// Where a design point lies in the window.
     Vec2 toWindow(Vec2 point) const;
 
+    /// Paints and uploads the textures that the list shows for the first time. `draw` does so itself.
+    void prepare(const DrawList& list);
     void draw(const DrawList& list);
     void present();
     /// What `draw` has just drawn.

@@ -1,5 +1,6 @@
 #include "client.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/director.h"
 #include "engine/window/window.h"
 #include "practice/server.h"
 #include "tools/bench/probes.h"

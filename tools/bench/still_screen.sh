@@ -12,7 +12,7 @@ nanoseconds() { cat /proc/"$game"/task/*/schedstat | awk '{ sum += $1 } END { pr
 sleep 4
 xdotool mousemove 1060 60 click 1 # Closes the daily panel.
 sleep 1
-xdotool mousemove SHOPXY click 1
+xdotool mousemove 1035 668 click 1
 sleep 3
 before=$(nanoseconds)
 sleep "$seconds"

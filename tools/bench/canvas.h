@@ -12,7 +12,8 @@ public:
     engine::Renderer& renderer() { return *renderer_; }
     /// Draws and presents the list through the engine, and waits until its pixels are there.
     void show(const engine::DrawList& list);
-    /// Gives a function that does the same with nothing but SDL calls, on textures and arrays made beforehand.
+    /// Gives a function that does the same with nothing but SDL calls, on textures and arrays made
+    /// beforehand.
     std::function<void()> bareFrame(const engine::DrawList& list);
 
 private:

@@ -14,8 +14,9 @@ constexpr int kLaunches = 5;
 constexpr const char* kTours = "100";
 
 const std::map<std::string, void (*)(const std::string&)> kProbes = {
-    {"sprites", movingSprites}, {"still", stillScene}, {"hundred", hundredTable}, {"messages", framesToMessages},
-    {"launch", launch},         {"walk", walk},        {"compare", compare},      {"tour", tour}};
+    {"sprites", movingSprites},     {"still", stillScene}, {"hundred", hundredTable},
+    {"messages", framesToMessages}, {"launch", launch},    {"walk", walk},
+    {"compare", compare},           {"tour", tour}};
 
 std::string program(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
@@ -48,7 +49,8 @@ void row(const std::string& what, const std::string& figure, const std::string& 
 
 void printEngine() {
     const Samples sprites = probe("sprites");
-    row("2,000 moving sprites, ms a frame before rasterising", atMost(0.5, sprites.median("frame"), 2), "0.5");
+    row("2,000 moving sprites, ms a frame before rasterising", atMost(0.5, sprites.median("frame"), 2),
+        "0.5");
     row("2,000 moving sprites, draw calls", atMost(1, sprites.most("calls"), 0), "1");
     const Samples table = probe("hundred");
     row("Table with 2,000 chips, ms a frame before rasterising", atMost(1, table.median("frame"), 2), "1");
@@ -98,9 +100,10 @@ void printScenes(const Samples& played, const Samples& compared) {
         double again = NAN;
         for (const std::string& from : played.namesAfter("again/" + scene + "/"))
             again = std::fmax(again, played.median("again/" + scene + "/" + from));
-        fmt::print("| {} | {} | {} | {} | {} | {} |\n", scene, atMost(1, played.quantile("frame/" + scene, 0.99), 2),
-                   cell(compared.median("whole/" + scene), 1, true), atMost(1.5, compared.most("ratio/" + scene), 2),
-                   atMost(150, played.most("first/" + scene), 0), atMost(33, again, 0));
+        fmt::print(
+            "| {} | {} | {} | {} | {} | {} |\n", scene, atMost(1, played.quantile("frame/" + scene, 0.99), 2),
+            cell(compared.median("whole/" + scene), 1, true), atMost(1.5, compared.most("ratio/" + scene), 2),
+            atMost(150, played.most("first/" + scene), 0), atMost(33, again, 0));
     }
 }
 

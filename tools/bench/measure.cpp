@@ -29,13 +29,10 @@ Time Time::now() {
     return {millisecondsOn(CLOCK_THREAD_CPUTIME_ID), millisecondsOn(CLOCK_MONOTONIC)};
 }
 
-Time& Time::operator+=(Time other) {
-    return *this = {cpu + other.cpu, clock + other.clock};
-}
-
 void Stopwatch::stop() {
     const Time now = Time::now();
-    sum_ += {now.cpu - started_.cpu, now.clock - started_.clock};
+    sum_.cpu += now.cpu - started_.cpu;
+    sum_.clock += now.clock - started_.clock;
 }
 
 void Stopwatch::time(const std::function<void()>& work) {
@@ -83,7 +80,8 @@ void Samples::collect(std::vector<std::string> command) {
 
     rewind(output.get());
     char name[256];
-    for (double value = 0; fscanf(output.get(), "%255s %lf", name, &value) == 2;) values_[name].push_back(value);
+    for (double value = 0; fscanf(output.get(), "%255s %lf", name, &value) == 2;)
+        values_[name].push_back(value);
 }
 
 double Samples::quantile(const std::string& name, double rank) const {

@@ -8,13 +8,13 @@
 
 namespace bench {
 
-/// In milliseconds. The thread's processor time ignores other load on the machine; the clock counts waiting too.
+/// In milliseconds. The thread's processor time ignores other load on the machine; the clock counts waiting
+/// too.
 struct Time {
     double cpu = 0;
     double clock = 0;
 
     static Time now();
-    Time& operator+=(Time other);
 };
 
 /// Adds up the time between its starts and stops.

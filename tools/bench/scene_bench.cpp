@@ -52,8 +52,7 @@ private:
         if (!change_ && !director().isChangingScene() && runningScene() == scene_)
             return report("frame/" + sceneName_, frame.cpu);
         // A change lasts from the frame that builds the new scene to the end of its slide.
-        if (!change_) change_.emplace();
-        (*change_ += frame) += uploads;
+        change_ = change_.value_or(0) + frame.cpu + uploads.cpu;
         if (!director().isChangingScene()) changeEnds();
     }
 
@@ -61,7 +60,7 @@ private:
         scene_ = runningScene();
         const std::string from = std::exchange(sceneName_, sceneName());
         const bool first = seen_.insert(sceneName_).second;
-        report(first ? "first/" + sceneName_ : "again/" + sceneName_ + "/" + from, change_->clock);
+        report(first ? "first/" + sceneName_ : "again/" + sceneName_ + "/" + from, *change_);
         change_.reset();
     }
 
@@ -104,7 +103,7 @@ private:
     DrawList list_;
     DrawList lastList_;
     Stopwatch work_;
-    std::optional<Time> change_;
+    std::optional<double> change_;
     const Scene* scene_ = nullptr;  // Only ever compared.
     std::string sceneName_;
     std::set<std::string> seen_;

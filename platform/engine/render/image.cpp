@@ -39,7 +39,9 @@ Surface viewOf(const Image& image) {
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+    : Image(width, height, std::make_unique<Color[]>(static_cast<size_t>(width) * height)) {
+    std::fill_n(pixels(), static_cast<size_t>(width) * height, fill);
+}
 
 std::optional<Size> Image::measure(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
@@ -56,14 +58,16 @@ ImagePtr Image::decode(std::string_view bytes) {
     }
     // The decoders load on first use, which is not safe on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                    SDL_FreeSurface);
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!decoded) return nullptr;
 
-    auto image = std::make_shared<Image>(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(*image).get(), nullptr) != 0) return nullptr;
-    return image;
+    // The image takes the surface over, since a copy of a backdrop costs milliseconds.
+    SDL_Surface* surface = decoded.release();
+    Pixels pixels(static_cast<Color*>(surface->pixels), [surface](Color*) { SDL_FreeSurface(surface); });
+    return std::make_shared<Image>(Image(surface->w, surface->h, std::move(pixels)));
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -29,14 +29,19 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {width_, height_}; }
-    Color* pixels() { return pixels_.data(); }
-    const Color* pixels() const { return pixels_.data(); }
+    Color* pixels() { return pixels_.get(); }
+    const Color* pixels() const { return pixels_.get(); }
     Color at(int x, int y) const { return pixels_[y * width_ + x]; }
 
 private:
+    using Pixels = std::unique_ptr<Color[], std::function<void(Color*)>>;
+
+    Image(int width, int height, Pixels pixels)
+        : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
     int width_;
     int height_;
-    std::vector<Color> pixels_;
+    Pixels pixels_;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ std::shared_ptr<Texture> textureOfAsset(const std::string& name) {
 
 }  // namespace
 
+/// Names and sizes only, so they are kept for good. Which pixels stay in memory is up to the renderer.
 struct Picture::Cache {
     using Frames = std::unordered_map<std::string, std::shared_ptr<const Frame>>;
 
@@ -35,7 +36,6 @@ struct Picture::Cache {
     };
 
     Frames files;
-    // A sheet that nobody holds stays until the next scene change, since some are taken for one animation.
     std::map<std::string, LoadedSheet> sheets;
 
     std::shared_ptr<const Frame> find(const std::string& name) {
@@ -69,12 +69,6 @@ Picture::Picture(ImagePtr image) {
     if (!image) return;
     const auto texture = std::make_shared<Texture>(image->size(), [image](float) { return image; });
     frame_ = std::make_shared<Frame>(Frame{texture, {{}, image->size()}, "(image)"});
-}
-
-void Picture::dropUnused() {
-    auto& cache = immortal<Cache>();
-    std::erase_if(cache.files, [](auto& entry) { return entry.second.use_count() == 1; });
-    std::erase_if(cache.sheets, [](auto& entry) { return entry.second.holders == 0; });
 }
 
 std::vector<Picture> frames(const char* pattern, int first, int last) {

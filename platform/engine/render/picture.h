@@ -30,9 +30,6 @@ public:
     const Texture& texture() const { return *frame_->texture; }
     const Rect& region() const { return frame_->region; }
 
-    /// Forgets the files that no picture refers to any more.
-    static void dropUnused();
-
 private:
     friend class Sheet;
 

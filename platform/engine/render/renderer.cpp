@@ -5,6 +5,12 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+// Enough for two scenes, so that going back to the last one decodes nothing.
+constexpr size_t kBudgetBytes = 36'000'000;
+
+}  // namespace
 
 Renderer::Renderer(SDL_Window* window, Size screen) : screen_(screen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -28,27 +34,55 @@ Vec2 Renderer::toWindow(Vec2 point) const {
     return {x, y};
 }
 
-SDL_Texture* Renderer::uploaded(const Texture& texture) {
-    const float scale = texture.isScalable() ? pixelScale() : 1;
-    Upload& upload = uploads_[texture.id()];
-    if (upload.pixelScale == scale) return upload.pixels.get();
-
-    upload = {texture.weak_from_this(), scale, nullptr};
-    const ImagePtr image = texture.paint(scale);
+void Renderer::upload(const Texture& texture) {
+    Upload& kept = uploads_[texture.id()];
+    const ImagePtr image = texture.paint(kept.pixelScale);
     SDL_Texture* pixels = image ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                                     SDL_TEXTUREACCESS_STATIC, image->width(), image->height())
                                 : nullptr;
-    if (!pixels) return nullptr;
-    upload.pixels.reset(pixels, SDL_DestroyTexture);
+    if (!pixels) return;
+    kept.pixels.reset(pixels, SDL_DestroyTexture);
     SDL_UpdateTexture(pixels, nullptr, image->pixels(), image->width() * static_cast<int>(sizeof(Color)));
     SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
-    return pixels;
+}
+
+void Renderer::makeRoom() {
+    size_t bytes = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> idle;  // When it was last shown, and its id.
+    for (const auto& [id, upload] : uploads_) {
+        bytes += upload.bytes;
+        if (upload.lastShown != frame_) idle.emplace_back(upload.lastShown, id);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [lastShown, id] : idle) {
+        if (bytes <= kBudgetBytes) break;
+        bytes -= uploads_.extract(id).mapped().bytes;
+    }
 }
 
 void Renderer::prepare(const DrawList& list) {
+    ++frame_;
     std::erase_if(uploads_, [](auto& entry) { return entry.second.source.expired(); });
-    for (const DrawList::Batch& batch : list.batches())
-        if (batch.texture) uploaded(*batch.texture);
+
+    const float windowScale = pixelScale();
+    std::vector<const Texture*> wanted;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture;
+        if (!texture) continue;
+        Upload& kept = uploads_[texture->id()];
+        kept.lastShown = frame_;
+        const float scale = texture->isScalable() ? windowScale : 1;
+        if (kept.pixelScale == scale) continue;
+
+        const float pixels = texture->size().width * texture->size().height * scale * scale;
+        kept = {texture->weak_from_this(), scale, static_cast<size_t>(pixels) * sizeof(Color), frame_,
+                nullptr};
+        wanted.push_back(texture);
+    }
+    if (wanted.empty()) return;
+
+    makeRoom();
+    for (const Texture* texture : wanted) upload(*texture);
 }
 
 void Renderer::draw(const DrawList& list) {
@@ -62,7 +96,7 @@ void Renderer::draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* pixels = batch.texture ? uploaded(*batch.texture) : nullptr;
+        SDL_Texture* pixels = batch.texture ? uploads_[batch.textureId].pixels.get() : nullptr;
         if (batch.texture && !pixels) continue;
 
         const auto whole = [](float length) { return static_cast<int>(std::lround(length)); };

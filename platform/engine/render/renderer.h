@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 /// Draws draw lists into a window, one call a batch, and keeps the uploaded copies of their textures.
+/// Beyond a budget, those that have not been shown for longest give way, and are painted again when needed.
 class Renderer {
 public:
     /// The design area of size `screen` fills the window as far as its aspect allows.
@@ -36,14 +37,18 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> source;
         float pixelScale = 0;
+        size_t bytes = 0;
+        uint64_t lastShown = 0;
         std::shared_ptr<SDL_Texture> pixels;
     };
 
-    SDL_Texture* uploaded(const Texture& texture);
+    void makeRoom();
+    void upload(const Texture& texture);
 
     Size screen_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unordered_map<uint64_t, Upload> uploads_;
+    uint64_t frame_ = 0;
     std::vector<int> indices_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/immortal.h"
 #include "engine/core/main_thread.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/picture.h"
 
 namespace engine {
 
@@ -74,9 +73,8 @@ void Director::finishChange() {
     leaving_->moveToStage(Node::Stage::Off);
     if (std::find(stack_.begin(), stack_.end(), leaving_) == stack_.end()) leaving_->stopEverything();
     leaving_ = nullptr;
-    // The old scene is gone before the new one hears that it has arrived, and with it its pictures.
+    // The old scene is gone before the new one hears that it has arrived.
     releaseFrameObjects();
-    Picture::dropUnused();
 
     stack_.back()->setPosition({});
     stack_.back()->moveToStage(Node::Stage::Shown);

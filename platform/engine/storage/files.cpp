@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/immortal.h"
+#include "engine/core/main_thread.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -32,12 +33,18 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return false;
-    const bool written =
-        write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-        fdatasync(descriptor) == 0;
-    if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        close(descriptor);
+        unlink(temporary.c_str());
+        return false;
+    }
+    // Waiting for the disk can take longer than a frame.
+    runDetached([descriptor] {
+        fdatasync(descriptor);
+        close(descriptor);
+    });
+    return true;
 }
 
 const fs::path& writableDirectory() {

@@ -7,7 +7,8 @@
 
 int main() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL), -1, 0);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL), -1, 0);
     if (!renderer) return EXIT_FAILURE;
     SDL_RenderClear(renderer);
     Uint32 pixel = 0;

@@ -210,18 +210,43 @@ TEST_F(Drawing, OrderOpacityAndClippingShowInThePixels) {
     EXPECT_TRUE(screen.drawFrame());
 }
 
-TEST_F(Drawing, QuadsOfOneTextureShareABatchAndUnusedTexturesGoWithTheScene) {
+TEST_F(Drawing, QuadsOfOneTextureShareABatch) {
     for (const char* name : {"jb_n.png", "jb_n.png", "gd8_n.png", "no such picture.png"})
         scene()->add(make<Sprite>(name));
-    const std::weak_ptr<const Texture> coin = Picture("jb_n.png").texture().weak_from_this();
     DrawList list;
     director().draw(list);
     EXPECT_EQ(list.batches().size(), 2u);
     EXPECT_THAT(missingAssets(), ElementsAre("no such picture.png"));
+}
 
-    director().replaceScene(make<Scene>());
-    frames(1);
-    EXPECT_TRUE(coin.expired());
+/// Claims a large texture, and counts how often it is painted.
+struct Poster : Node {
+    int paintings = 0;
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Size{2000, 2000}, [this](float) {
+        ++paintings;
+        return std::make_shared<Image>(1, 1);
+    });
+
+    void draw(DrawList& list, const Transform& toScreen, Color tint) const override {
+        list.quad(toScreen, {{}, {10, 10}}, tint, texture.get());
+    }
+};
+
+TEST_F(Drawing, TexturesShownLongestAgoGiveWayButNeverThoseOnScreen) {
+    Window screen({.title = "test", .offscreen = true});
+    std::array<Poster*, 3> posters{};  // Two of them fit the budget.
+    for (Poster*& poster : posters) scene()->add(poster = make<Poster>());
+    const auto paintingsAfterShowing = [&](const std::set<int>& shown) {
+        for (int i = 0; i < 3; ++i) posters[i]->setVisible(shown.contains(i));
+        screen.screenshot();
+        return std::array{posters[0]->paintings, posters[1]->paintings, posters[2]->paintings};
+    };
+    paintingsAfterShowing({0});
+    paintingsAfterShowing({1});
+    EXPECT_THAT(paintingsAfterShowing({0}), ElementsAre(1, 1, 0));
+    paintingsAfterShowing({2});
+    EXPECT_THAT(paintingsAfterShowing({0, 1, 2}), ElementsAre(1, 2, 1));
+    EXPECT_THAT(paintingsAfterShowing({0, 1, 2}), ElementsAre(1, 2, 1));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ trap 'kill "$game"; wait "$game" || true' EXIT
 
 nanoseconds() { cat /proc/"$game"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
 
-sleep 4
+sleep 8
 xdotool mousemove 1060 60 click 1 # Closes the daily panel.
 sleep 1
 xdotool mousemove 1035 668 click 1

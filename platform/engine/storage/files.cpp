@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,13 @@ struct Directories {
     fs::path writable;
 };
 
+void flush(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fdatasync(descriptor);
+    close(descriptor);
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -33,18 +41,14 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return false;
-    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
-        close(descriptor);
-        unlink(temporary.c_str());
-        return false;
+    const bool written = write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        // Waiting for the disk can take longer than a frame.
+        runDetached([path] { flush(path); });
+        return true;
     }
-    // Waiting for the disk can take longer than a frame.
-    runDetached([descriptor] {
-        fdatasync(descriptor);
-        close(descriptor);
-    });
-    return true;
+    unlink(temporary.c_str());
+    return false;
 }
 
 const fs::path& writableDirectory() {

@@ -13,10 +13,9 @@ for area in $AREAS; do
 done | drive_all
 
 # The area's own journeys add the messages that its gallery walk does not meet.
-# Their folder may be spelled out further than the steps (five_seat, flip_slot).
 if [ "$EVERY" -eq 1 ]; then
     for area in $AREAS; do
-        for journey in $(find "$journeys/${area:0:4}"* -maxdepth 1 -name '*.drive'); do
+        for journey in $(find "$journeys/$area" -maxdepth 1 -name '*.drive'); do
             script=$SCRATCH/$area-$(basename "$journey")
             printf 'record %s\ninclude %s\n' "$script.samples" "$journey" >"$script"
             echo "$script"

@@ -42,6 +42,7 @@ inputPrivatePsw::inputPrivatePsw() {
     initWithBlack();
     textDictionary.load("createroom.plist");
     Sprite* panel = addPanel("sj1_n.png", close, {25, 25});
+    addTitleRibbon(panel, "title_room_password.png");
     LinearBox* form = place(panel, column(panel->size()));
     const Ref<EditBox> passwordBox =
         form->append(editBox("dlu9_n.png", textDictionary["roompsw"], kLongestEntry)->masked(), {.top = 70});

@@ -41,7 +41,7 @@ void HorseScene::onKeyReleased(Key key) {
 
 void HorseScene::backClick() {
     if (isHeldBy(horseTable().myBets)) return toast("您已下注 请稍候离开哟^_^!");
-    question([this] { goToHall(); })->showOne("您确定离开飞蹄赛？");
+    question([this] { goToHall(); }, false)->showOne("您确定离开飞蹄赛？");
 }
 
 void HorseScene::onKickedOut() {

@@ -1,5 +1,8 @@
-// niuniu-bench prints the game's speed and memory against their targets, as Markdown tables.
-// niuniu-bench PROBE ARGUMENT runs one probe and prints its samples, which is also the way to profile it.
+// niuniu-bench measures the game's speed and memory: each benchmark's counters are its figures, and its label
+// their target. niuniu-bench PROBE ARGUMENT runs one probe and prints its samples, which is the way to
+// profile it.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "engine/storage/files.h"
@@ -9,6 +12,7 @@ namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
+using Counters = benchmark::UserCounters;
 
 constexpr int kLaunches = 5;
 constexpr const char* kTours = "100";
@@ -22,104 +26,127 @@ std::string program(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-void probe(Samples& samples, const char* name, const std::string& argument = "") {
-    samples.collect({program("niuniu-bench"), name, argument});
-}
-
-Samples probe(const char* name) {
+Samples probe(const char* name, const std::string& argument = "") {
     Samples samples;
-    probe(samples, name);
+    samples.collect({program("niuniu-bench"), name, argument});
     return samples;
 }
 
-/// A figure, in bold when it misses its target.
-std::string cell(double value, int decimals, bool met) {
-    if (std::isnan(value)) return "";
-    return fmt::format("{0}{1:.{2}f}{0}", met ? "" : "**", value, decimals);
+Samples probeGallery(const char* name) {
+    Samples samples;
+    for (const auto& script : fs::directory_iterator(NIUNIU_SOURCE_DIR "/tests/journeys/gallery/steps"))
+        samples.collect({program("niuniu-bench"), name, script.path()});
+    return samples;
 }
 
-std::string atMost(double limit, double value, int decimals) {
-    return cell(value, decimals, value <= limit);
+/// The walks through the gallery and the tours, which take minutes and so are shared by several benchmarks.
+const Samples& played() {
+    static const Samples samples = [] {
+        Samples all = probeGallery("walk");
+        all.collect({program("niuniu-bench"), "tour", kTours});
+        return all;
+    }();
+    return samples;
 }
 
-void row(const std::string& what, const std::string& figure, const std::string& target) {
-    fmt::print("| {} | {} | {} |\n", what, figure, target);
-    std::fflush(stdout);
-}
+/// A temporary data folder that holds a stored login.
+struct SignedInFolder {
+    std::string path = fs::temp_directory_path() / "niuniu-bench-XXXXXX";
 
-void printEngine() {
-    const Samples sprites = probe("sprites");
-    row("2,000 moving sprites, ms a frame before rasterising", atMost(0.5, sprites.median("frame"), 2),
-        "0.5");
-    row("2,000 moving sprites, draw calls", atMost(1, sprites.most("calls"), 0), "1");
-    const Samples table = probe("hundred");
-    row("Table with 2,000 chips, ms a frame before rasterising", atMost(1, table.median("frame"), 2), "1");
-    row("Table with 2,000 chips, draw calls", atMost(150, table.most("calls"), 0), "150");
-    row("Still scene, frames drawn", atMost(0, probe("still").most("drawn"), 0), "0");
-    const double rate = probe("messages").most("rate");
-    row("Messages of 100 bytes parsed a second", cell(rate, 0, rate >= 300'000), "300000 or more");
-}
-
-void printRealTime() {
-    std::string folder = fs::temp_directory_path() / "niuniu-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) fail("cannot make a temporary folder");
-    Samples().collect({program("niuniu-drive"), "--data-dir", folder,
-                       NIUNIU_SOURCE_DIR "/tests/journeys/steps/guest.drive"});
-
-    std::vector<double> launches;
-    for (int i = 0; i < kLaunches; ++i) {
-        Samples run;
-        const double started = Time::now().clock;
-        probe(run, "launch", folder);
-        launches.push_back((run.most("arrived") - started) / 1000);
+    SignedInFolder() {
+        if (!mkdtemp(path.data())) fail("cannot make a temporary folder");
+        Samples().collect({program("niuniu-drive"), "--data-dir", path,
+                           NIUNIU_SOURCE_DIR "/tests/journeys/steps/guest.drive"});
     }
-    std::sort(launches.begin(), launches.end());
-    row("Launch to lobby with a stored login, s", atMost(0.7, launches[kLaunches / 2], 2), "0.7");
+    ~SignedInFolder() { fs::remove_all(path); }
+};
 
+Counters frames(const char* name) {
+    const Samples samples = probe(name);
+    return {{"ms", samples.median("frame")}, {"calls", samples.most("calls")}};
+}
+
+Counters launchTime() {
+    const SignedInFolder folder;
+    std::vector<double> seconds;
+    for (int i = 0; i < kLaunches; ++i) {
+        const double started = Time::now().clock;
+        seconds.push_back((probe("launch", folder.path).most("arrived") - started) / 1000);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return {{"s", seconds[kLaunches / 2]}};
+}
+
+Counters stillScreen() {
+    const SignedInFolder folder;
     Samples still;
     still.collect({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "bash",
-                   NIUNIU_SOURCE_DIR "/tools/bench/still_screen.sh", program("niuniu"), folder});
-    row("Still screen with the connection open, % of a core", atMost(1, still.most("share"), 2), "1");
-    fs::remove_all(folder);
+                   NIUNIU_SOURCE_DIR "/tools/bench/still_screen.sh", program("niuniu"), folder.path});
+    return {{"percent", still.most("share")}};
 }
 
-void printMemory(const Samples& played) {
+Counters peakMemory() {
     Samples empty;
     empty.collect({program("niuniu-empty-window")});
-    row("Peak resident memory above an empty SDL window, MB",
-        atMost(100, played.most("peak") - empty.most("resident"), 0), "100");
-    row("Growth from the 10th to the 100th tour of all games, MB", atMost(5, played.most("growth"), 1), "5");
+    return {{"MB", played().most("peak") - empty.most("resident")}};
 }
 
-void printScenes(const Samples& played, const Samples& compared) {
-    fmt::print(
-        "\n| Scene | Frame before rasterising, 99th percentile, ms | Whole frame, ms | Against bare SDL "
-        "| First entry, ms | Later entries, ms |\n|-|-|-|-|-|-|\n| Target | 1 | | 1.5 | 150 | 33 |\n");
-    for (const std::string& scene : played.namesAfter("first/")) {
-        // The usual time on the slowest road into the scene.
-        double again = NAN;
-        for (const std::string& from : played.namesAfter("again/" + scene + "/"))
-            again = std::fmax(again, played.median("again/" + scene + "/" + from));
-        fmt::print(
-            "| {} | {} | {} | {} | {} | {} |\n", scene, atMost(1, played.quantile("frame/" + scene, 0.99), 2),
-            cell(compared.median("whole/" + scene), 1, true), atMost(1.5, compared.most("ratio/" + scene), 2),
-            atMost(150, played.most("first/" + scene), 0), atMost(33, again, 0));
-    }
+/// A counter for each scene: that quantile of its samples under `prefix`.
+Counters byScene(const Samples& samples, const std::string& prefix, double rank) {
+    Counters counters;
+    for (const std::string& scene : samples.namesAfter(prefix))
+        counters[scene] = samples.quantile(prefix + scene, rank);
+    return counters;
 }
 
-void printAll() {
-    fmt::print("| Figure | Measured | Target |\n|-|-|-|\n");
-    printEngine();
-    printRealTime();
-
-    Samples played, compared;
-    for (const auto& script : fs::directory_iterator(NIUNIU_SOURCE_DIR "/tests/journeys/gallery/steps")) {
-        probe(played, "walk", script.path());
-        probe(compared, "compare", script.path());
+/// The usual time on the slowest road into each scene.
+Counters laterEntries() {
+    Counters counters;
+    for (const auto& [road, time] : byScene(played(), "again/", 0.5)) {
+        double& slowest = counters[road.substr(0, road.find('/'))].value;
+        slowest = std::max(slowest, time.value);
     }
-    probe(played, "tour", kTours);
-    printMemory(played);
-    printScenes(played, compared);
+    return counters;
+}
+
+struct Figure {
+    const char* name;
+    const char* target;
+    Counters (*measure)();
+};
+
+const Figure kFigures[] = {
+    {"engine/2000_sprites", "at most 0.5 ms before rasterising, 1 draw call",
+     [] { return frames("sprites"); }},
+    {"engine/2000_chips", "at most 1 ms before rasterising, 150 draw calls",
+     [] { return frames("hundred"); }},
+    {"engine/still_scene", "no frame drawn",
+     [] {
+         return Counters{{"frames", probe("still").most("drawn")}};
+     }},
+    {"net/messages", "at least 300k of 100 bytes a second",
+     [] {
+         return Counters{{"rate", probe("messages").most("rate")}};
+     }},
+    {"game/launch", "at most 0.7 s to the lobby", launchTime},
+    {"game/still_screen", "at most 1% of a core", stillScreen},
+    {"memory/peak", "at most 100 MB above an empty window", peakMemory},
+    {"memory/growth", "at most 5 MB from tour 10 to tour 100",
+     [] {
+         return Counters{{"MB", played().most("growth")}, {"heap_in_use_MB", played().most("heapGrowth")}};
+     }},
+    {"scenes/frame", "at most 1 ms before rasterising at the 99th percentile",
+     [] { return byScene(played(), "frame/", 0.99); }},
+    {"scenes/first_entry", "at most 150 ms", [] { return byScene(played(), "first/", 1); }},
+    {"scenes/later_entries", "at most 33 ms", laterEntries},
+    {"scenes/against_bare_sdl", "at most 1.5 times",
+     [] { return byScene(probeGallery("compare"), "ratio/", 1); }},
+};
+
+/// The time column is only how long the probes took.
+void run(benchmark::State& state, const Figure& figure) {
+    while (state.KeepRunning()) state.counters = figure.measure();
+    state.SetLabel(fmt::format("target: {}", figure.target));
 }
 
 }  // namespace
@@ -127,11 +154,17 @@ void printAll() {
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (argc == 1) {
-        bench::printAll();
-    } else if (argc == 3 && bench::kProbes.contains(argv[1])) {
+    if (argc == 3 && bench::kProbes.contains(argv[1])) {
         bench::kProbes.at(argv[1])(argv[2]);
-    } else {
-        bench::fail("usage: niuniu-bench [PROBE ARGUMENT]");
+        return EXIT_SUCCESS;
     }
+
+    for (const bench::Figure& figure : bench::kFigures)
+        benchmark::RegisterBenchmark(figure.name, bench::run, figure)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 }

@@ -1,5 +1,6 @@
 #include "tools/bench/measure.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,11 @@ double peakResident() {
 
 double resident() {
     return megabytesInStatus("VmRSS:");
+}
+
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 void report(const std::string& name, double value) {

@@ -34,6 +34,8 @@ private:
 /// The most that this process has had resident so far, and what it has now, in megabytes.
 double peakResident();
 double resident();
+/// The megabytes allocated and not freed, which tell a leak from a heap full of holes.
+double heapInUse();
 
 /// A probe hands its samples to the main program through standard output.
 void report(const std::string& name, double value);

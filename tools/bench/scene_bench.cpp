@@ -1,27 +1,16 @@
-#include <cxxabi.h>
-
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
 #include "tools/bench/canvas.h"
 #include "tools/bench/probes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/interpreter.h"
+#include "tools/drive/monkey.h"
 
 namespace bench {
 namespace {
 
 constexpr int kComparisons = 5;
 constexpr int kWarmTours = 10;
-
-/// The class of the running scene's main layer.
-std::string sceneName() {
-    if (runningScene()->children().empty()) return "Scene";
-    const Node& layer = *runningScene()->children().front();
-    const std::unique_ptr<char, decltype(&free)> name(
-        abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), free);
-    const std::string_view qualified = name.get();
-    return std::string(qualified.substr(qualified.rfind(':') + 1));
-}
 
 /// The real client, signed in as a guest, with every frame measured. Frames go as far as uploading their
 /// textures; only those that a script photographs are rasterised.
@@ -58,7 +47,7 @@ private:
 
     void changeEnds() {
         scene_ = runningScene();
-        const std::string from = std::exchange(sceneName_, sceneName());
+        const std::string from = std::exchange(sceneName_, drive::sceneName());
         const bool first = seen_.insert(sceneName_).second;
         report(first ? "first/" + sceneName_ : "again/" + sceneName_ + "/" + from, *change_);
         change_.reset();
@@ -85,8 +74,7 @@ private:
             watch.time(bareFrame);
             bare = std::min(bare, watch.take().clock);
         }
-        report("whole/" + sceneName(), ours);
-        report("ratio/" + sceneName(), ours / bare);
+        report("ratio/" + drive::sceneName(), ours / bare);
     }
 
     /// What the window does to find out whether there is anything to draw.
@@ -123,12 +111,18 @@ void compare(const std::string& script) {
 
 void tour(const std::string& count) {
     MeteredClient client;
-    double warm = NAN;
+    double warm = NAN, warmHeap = NAN;
     for (int done = 1; done <= std::atoi(count.c_str()); ++done) {
         client.run(NIUNIU_SOURCE_DIR "/tools/bench/tour.drive");
-        if (done == kWarmTours) warm = resident();
+        if (done == kWarmTours) {
+            warm = resident();
+            warmHeap = heapInUse();
+        }
+        report("resident", resident());
+        report("heap", heapInUse());
     }
     report("growth", resident() - warm);
+    report("heapGrowth", heapInUse() - warmHeap);
     report("peak", peakResident());
 }
 

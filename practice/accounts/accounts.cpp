@@ -17,9 +17,6 @@ constexpr int kRecoveriesADay = 3;
 constexpr int kCodeSeconds = 10 * 60;
 constexpr int kTriesPerCode = 5;
 
-constexpr int kDone = 1;
-constexpr int kFailed = 0;
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -58,7 +58,7 @@ ApiReply listNotices() {
                                         kLoginRewards.front(), kLoginRewards.size(), kLoginRewards.back()));
     add("【绑定账号送金币】", fmt::format("游客在设置里绑定账号或手机，即可获得{}金币。", kBindingReward));
     add("【关于短信】", "练习场不发送短信。验证码和找回的密码写在练习场数据目录的 sms.txt 里。");
-    return result(1, {{"msg", notices}});
+    return result(kDone, {{"msg", notices}});
 }
 
 }  // namespace

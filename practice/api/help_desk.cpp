@@ -26,11 +26,11 @@ HelpDesk::HelpDesk(World& world) : world_(world), database_(world.ledger.databas
 
 ApiReply HelpDesk::receive(const ApiCall& call) {
     const std::string question = engine::validUtf8(json::getString(call.param, "content"), kLongestQuestion);
-    if (question.find_first_not_of(' ') == std::string::npos) return result(0);
+    if (question.find_first_not_of(' ') == std::string::npos) return result(kFailed);
     if (!database_.run("INSERT INTO feedback (uid, question) VALUES (?, ?)", call.account.uid, question))
-        return result(0);
+        return result(kFailed);
     answerSoon();
-    return result(1);
+    return result(kDone);
 }
 
 ApiReply HelpDesk::history(const ApiCall& call) {
@@ -41,7 +41,7 @@ ApiReply HelpDesk::history(const ApiCall& call) {
         call.account.uid, kHistoryLength);
     while (row.next()) exchanges.append(json::object({{"feedback", row.text(0)}, {"reply", row.text(1)}}));
     world_.ledger.setNumber(call.account.uid, "feedbackWaiting", 0);
-    return result(1, {{"msg", exchanges}});
+    return result(kDone, {{"msg", exchanges}});
 }
 
 void HelpDesk::answerSoon() {

@@ -9,8 +9,6 @@
 namespace practice {
 namespace {
 
-enum Result { kSaved = 1, kNotSaved = 0 };
-
 constexpr size_t kLongestNickname = 18;
 constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
 
@@ -24,12 +22,12 @@ bool isNickname(const std::string& text) {
 ApiReply updateUser(World& world, const ApiCall& call) {
     const std::string nickname = json::getString(call.param, "mnick");
     const int sex = json::getInt(call.param, "sex");
-    if (!isNickname(nickname) || (sex != kMale && sex != kFemale)) return result(kNotSaved);
+    if (!isNickname(nickname) || (sex != kMale && sex != kFemale)) return result(kFailed);
     const auto saved = world.ledger.update(call.account.uid, [&](Account& account) {
         account.nickname = nickname;
         account.sex = sex;
     });
-    return result(saved ? kSaved : kNotSaved);
+    return result(saved ? kDone : kFailed);
 }
 
 ApiReply uploadIcon(World& world, const ApiCall& call) {
@@ -43,7 +41,7 @@ ApiReply uploadIcon(World& world, const ApiCall& call) {
     const bool saved = database.run("REPLACE INTO faces VALUES (?, ?, ?)", uid, path, call.upload) &&
                        world.ledger.update(uid, [&](Account& account) { account.picture = path; }) &&
                        transaction.commit();
-    return saved ? result(kSaved, {{"icon", world.web.url(path)}}) : result(kNotSaved);
+    return saved ? result(kDone, {{"icon", world.web.url(path)}}) : result(kFailed);
 }
 
 WebReply serveFace(World& world, const WebRequest& request) {

@@ -22,7 +22,7 @@ constexpr int kRewardCoins = 5'000;
 constexpr char kDownloadPage[] = "/pages/download.php";
 
 enum Status { kOnOffer = 1, kRewardDue = 2, kRewarded = 3 };
-enum Result { kDone = 1, kFailed = 0, kNotDownloaded = -1, kAlreadyRewarded = -2 };
+enum Refusal { kNotDownloaded = -1, kAlreadyRewarded = -2 };
 /// The values of the switch "update".
 enum Update { kNoUpdate = 0, kOptionalUpdate = 1, kForcedUpdate = 2 };
 

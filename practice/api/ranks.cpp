@@ -71,14 +71,14 @@ Json::Value entryAt(const std::vector<Contender>& all, size_t index) {
 
 ApiReply getRank(World& world, const ApiCall& call) {
     const int type = json::getInt(call.param, "type");
-    if (type != kWealth && type != kGains) return result(0);
+    if (type != kWealth && type != kGains) return result(kFailed);
     const std::vector<Contender> all = standings(world, static_cast<ListType>(type));
 
     Json::Value entries(Json::arrayValue);
     for (size_t i = 0; i < std::min(all.size(), kListLength); ++i) entries.append(entryAt(all, i));
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].player.uid == call.account.uid) entries.append(entryAt(all, i));
-    return result(1, {{"resetTime", "0:00"}, {"info", entries}});
+    return result(kDone, {{"resetTime", "0:00"}, {"info", entries}});
 }
 
 }  // namespace

@@ -18,27 +18,27 @@ constexpr std::pair<const char*, int> kSwitches[] = {
 
 Json::Value playerKeys(const World& world, const Account& account) {
     const int vipDays = world.ledger.vipDays(account);
-    return result(1, {{"mid", account.uid},
-                      {"sitemid", std::to_string(account.uid)},
-                      {"username", account.username},
-                      {"mnick", account.nickname},
-                      {"sex", account.sex},
-                      {"icon", world.web.url(account.picture)},
-                      {"money", account.coins},
-                      {"freezemoney", account.safeCoins},
-                      {"bank", account.safePasswordHash.empty() ? 0 : 1},
-                      {"wintimes", account.wins},
-                      {"losetimes", account.losses},
-                      {"vip", vipDays > 0 ? 1 : 0},
-                      {"vipexptime", vipDays},
-                      {"binding", account.binding},
-                      {"mstatus", account.banDays},
-                      {"horn", account.horns},
-                      {"helpnum", account.tips},
-                      {"roll", account.roll},
-                      {"roll1", account.roll1},
-                      {"firstpay", account.firstPayDone},
-                      {"feedback", account.feedbackWaiting}});
+    return result(kDone, {{"mid", account.uid},
+                          {"sitemid", std::to_string(account.uid)},
+                          {"username", account.username},
+                          {"mnick", account.nickname},
+                          {"sex", account.sex},
+                          {"icon", world.web.url(account.picture)},
+                          {"money", account.coins},
+                          {"freezemoney", account.safeCoins},
+                          {"bank", account.safePasswordHash.empty() ? 0 : 1},
+                          {"wintimes", account.wins},
+                          {"losetimes", account.losses},
+                          {"vip", vipDays > 0 ? 1 : 0},
+                          {"vipexptime", vipDays},
+                          {"binding", account.binding},
+                          {"mstatus", account.banDays},
+                          {"horn", account.horns},
+                          {"helpnum", account.tips},
+                          {"roll", account.roll},
+                          {"roll1", account.roll1},
+                          {"firstpay", account.firstPayDone},
+                          {"feedback", account.feedbackWaiting}});
 }
 
 Json::Value serverInfo(const World& world) {
@@ -111,7 +111,7 @@ ApiReply issueAccount(World& world) {
     do {
         username = fmt::format("niu{}", world.random.between(100'000, 999'999));
     } while (world.ledger.findByUsername(username));
-    return result(1, {{"username", username}, {"password", engine::randomHex(4)}});
+    return result(kDone, {{"username", username}, {"password", engine::randomHex(4)}});
 }
 
 }  // namespace

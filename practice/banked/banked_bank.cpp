@@ -55,9 +55,8 @@ void BankedTable::reviewBank() {
 
 void BankedTable::tellRemoved(const Bettor& player, std::string_view reason) const {
     if (player.presence != Bettor::Presence::Here) return;
-    OutputPacket out = reply(rules_.commands.bankerRemoved, kOk, reason);
-    out << player.uid << int16_t{0} << rules_.tableId << static_cast<int16_t>(phase_) << player.uid << 0;
-    world_.push(player.uid, out);
+    const StatusBlock status{player.uid, 0, rules_.tableId, phase_};
+    world_.push(player.uid, reply(rules_.commands.bankerRemoved, status, kOk, reason) << player.uid << 0);
 }
 
 void BankedTable::changeBanker() {

@@ -16,14 +16,6 @@ constexpr double kChanceToChat = 0.02;
 /// How often each of `kChips` is chosen, against the others.
 constexpr int kChipLiking[] = {18, 30, 28, 14, 4, 3, 2};
 
-/// The index of a weight, each as likely as it is heavy.
-int pickWeighted(Random& random, std::span<const int> weights) {
-    int rest = random.below(std::accumulate(weights.begin(), weights.end(), 0));
-    int index = 0;
-    while ((rest -= weights[index]) >= 0) ++index;
-    return index;
-}
-
 }  // namespace
 
 // The broke and a few others go home, and newcomers take their places.
@@ -75,14 +67,12 @@ void BankedTable::crowdTick() {
 }
 
 void BankedTable::crowdBet() {
-    std::vector<int> popularity;
-    for (const BettingArea& area : rules_.areas) popularity.push_back(area.popularity);
-    const int area = pickWeighted(world_.random, popularity);
+    const int area = world_.random.weighted(rules_.areas, &BettingArea::popularity);
     Bettor& player = anyComputerBettor();
 
     // The crowd leaves half of the bank to people, and spreads its own half over the whole betting time.
     const int64_t room = (bankCover() - banker().coins / 2) / std::max(1, secondsLeft() / 3);
-    for (int chip = pickWeighted(world_.random, kChipLiking); chip >= 0; --chip) {
+    for (int chip = world_.random.weighted(kChipLiking); chip >= 0; --chip) {
         const int amount = kChips[chip];
         if (canAfford(player, amount) && int64_t{amount} * rules_.areas[area].topOdds <= room)
             return place(player, area, amount);

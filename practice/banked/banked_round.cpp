@@ -5,7 +5,7 @@
 namespace practice {
 namespace {
 
-enum BetResult { kBelowLeastCoins = -13, kBelowMultiple = -15 };
+constexpr int kBelowMultiple = -15;
 
 /// Keeps a push of bets within a frame, however fast people tap.
 constexpr size_t kMostChipsInPush = 200;
@@ -68,7 +68,7 @@ void BankedTable::bet(Peer& peer, Bettor& player, InputPacket& in) {
     if (area < 1 || area > std::ssize(totals_) || std::count(kChips.begin(), kChips.end(), amount) == 0)
         return peer.send(refusal(command, "下注无效"));
     if (player.coins < rules_.leastCoinsToBet - player.bets.sum() || player.coins < amount)
-        return peer.send(reply(command, kBelowLeastCoins, "您的金币不足"));
+        return peer.send(reply(command, kTooFewCoinsToBet, "您的金币不足"));
     if (!canAfford(player, amount)) return peer.send(reply(command, kBelowMultiple, "您的金币不足"));
     if (amount * rules_.areas[area - 1].topOdds > bankCover())
         return peer.send(refusal(command, "下注总额已达庄家的赔付上限"));

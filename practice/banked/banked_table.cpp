@@ -9,7 +9,6 @@ namespace practice {
 namespace {
 
 constexpr int kSeatedStatus = 2;
-constexpr uint8_t kTextChat = 1;
 constexpr size_t kLongestLine = 80;
 
 }  // namespace
@@ -64,7 +63,7 @@ void BankedTable::onCommand(Peer& peer, InputPacket& in) {
     if (command == ids.resign) return resign(peer, player);
     if (command == ids.queue) return sendQueue(peer, player);
     if (command == ids.players) return sendPlayers(peer, player, in);
-    if (command != ids.history) return peer.send(refusal(command, "暂不支持该操作"));
+    if (command != ids.history) return peer.send(refusal(command, kUnsupported));
     OutputPacket out = frameFor(player, command);
     writeHistory(out);
     peer.send(out);
@@ -161,14 +160,14 @@ void BankedTable::chat(Peer& peer, const Bettor& player, InputPacket& in) {
     uint8_t kind = 0;
     std::string line;
     in >> skip<int32_t> >> kind >> line;
-    if (kind != kTextChat || line.empty())
+    if (kind != kTypedLine || line.empty())
         return peer.send(refusal(rules_.commands.chat, "这里只能发送文字"));
     say(player, engine::validUtf8(line, kLongestLine));
 }
 
 void BankedTable::say(const Bettor& speaker, std::string_view line) {
     pushToAll(rules_.commands.chat, [&](OutputPacket& out, const Bettor&) {
-        out << speaker.uid << 0 << kTextChat << line << speaker.coins;
+        out << speaker.uid << 0 << uint8_t{kTypedLine} << line << speaker.coins;
     });
 }
 
@@ -187,7 +186,7 @@ OutputPacket BankedTable::frameFor(const Bettor& player, int command, int result
 }
 
 uint8_t BankedTable::secondsLeft() const {
-    return static_cast<uint8_t>(std::max(0L, std::lround(phaseEnd_ - world_.clock.elapsed())));
+    return world_.clock.secondsUntil(phaseEnd_);
 }
 
 void BankedTable::addVerbs() {

@@ -12,19 +12,18 @@ class BankerQueue {
 public:
     const std::vector<int>& uids() const { return uids_; }
     bool contains(int uid) const { return std::find(uids_.begin(), uids_.end(), uid) != uids_.end(); }
-    bool personWaits() const { return !uids_.empty() && isPerson(uids_.front()); }
+    bool personWaits() const { return !uids_.empty() && Ledger::isAccount(uids_.front()); }
 
     void join(int uid) {
         if (contains(uid)) return;
-        uids_.insert(isPerson(uid) ? std::find_if_not(uids_.begin(), uids_.end(), isPerson) : uids_.end(),
+        uids_.insert(Ledger::isAccount(uid) ? std::find_if_not(uids_.begin(), uids_.end(), Ledger::isAccount)
+                                            : uids_.end(),
                      uid);
     }
     /// False for somebody who was not waiting.
     bool leave(int uid) { return std::erase(uids_, uid) > 0; }
 
 private:
-    static bool isPerson(int uid) { return uid >= Ledger::kFirstUid; }
-
     std::vector<int> uids_;
 };
 

@@ -69,7 +69,7 @@ ApiReply Api::dispatch(Endpoint endpoint, const Json::Value& request, std::strin
     const auto method = methods_.find({endpoint, json::getString(param, "method")});
     if (method == methods_.end()) return Flag::UnknownMethod;
 
-    ApiCall call{{}, param, json::getInt(request, "sid"), upload};
+    ApiCall call{{}, param, upload};
     if (!method->second.open) {
         const int uid = json::getInt(request, "mid");
         if (!checkKey(uid, json::getString(request, "mtkey"))) return Flag::NotAllowed;

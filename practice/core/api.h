@@ -30,7 +30,6 @@ enum class Flag {
 struct ApiCall {
     Account account;  ///< The caller; empty for an open method.
     const Json::Value& param;
-    int loginKind;            ///< The request's "sid".
     std::string_view upload;  ///< The picture of a multipart request.
 };
 
@@ -43,7 +42,11 @@ struct ApiReply {
     Json::Value data;
 };
 
-/// The "data" of a reply: `result(1, {{"money", coins}})`.
+// The two results that all methods have in common.
+inline constexpr int kDone = 1;
+inline constexpr int kFailed = 0;
+
+/// The "data" of a reply: `result(kDone, {{"money", coins}})`.
 Json::Value result(int code, std::initializer_list<std::pair<const char*, Json::Value>> members = {});
 
 /// The methods of the JSON API, and the checks that every request passes before it reaches one.

@@ -1,6 +1,7 @@
 #include "practice/core/clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace practice {
@@ -10,6 +11,10 @@ int Clock::today() const {
     std::tm local{};
     localtime_r(&time, &local);
     return static_cast<int>((time + local.tm_gmtoff) / kSecondsPerDay);
+}
+
+uint8_t Clock::secondsUntil(double moment) const {
+    return static_cast<uint8_t>(std::max(0L, std::lround(moment - elapsed_)));
 }
 
 Timer Clock::after(double seconds, std::function<void()> call) {

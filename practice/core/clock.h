@@ -42,6 +42,8 @@ public:
     int64_t now() const { return start_ + static_cast<int64_t>(elapsed_); }
     /// The number of the local calendar day.
     int today() const;
+    /// What a countdown to that moment of `elapsed` shows.
+    uint8_t secondsUntil(double moment) const;
 
     Timer after(double seconds, std::function<void()> call);
 

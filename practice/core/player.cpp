@@ -6,7 +6,7 @@
 namespace practice {
 
 bool Player::isComputer() const {
-    return uid < Ledger::kFirstUid;
+    return !Ledger::isAccount(uid);
 }
 
 std::string Player::profileJson() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -21,6 +22,17 @@ public:
     int below(int count) { return between(0, count - 1); }
     double real(double low, double high) { return std::uniform_real_distribution(low, high)(engine_); }
     bool chance(double probability) { return real(0, 1) < probability; }
+
+    /// An index into the list, each as likely as its element is heavy.
+    template <class List, class Weight = std::identity>
+    int weighted(const List& list, Weight weightOf = {}) {
+        int total = 0;
+        for (const auto& element : list) total += std::invoke(weightOf, element);
+        int rest = below(total);
+        int index = 0;
+        while ((rest -= std::invoke(weightOf, list[index])) >= 0) ++index;
+        return index;
+    }
 
     /// One element of a list that is not empty.
     template <class List>

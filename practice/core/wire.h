@@ -32,8 +32,16 @@ enum SharedResult {
     kRefused = -1,
     kTooFewCoins = -4,
     kNotLoggedIn = -6,
+    kTooFewCoinsToBet = -13,
     kInsideMiniGame = -105,
 };
+
+/// What a chat message carries.
+enum ChatKind : uint8_t { kTypedLine = 1, kEmoticon = 2 };
+
+// Refusals that the hall and the games word alike.
+inline constexpr char kUnsupported[] = "暂不支持该操作";
+inline constexpr char kBanned[] = "您的账号已被封停，请联系客服";
 
 /// A frame that opens with the result head.
 inline OutputPacket reply(int command, int result = kOk, std::string_view text = {}) {
@@ -54,8 +62,9 @@ struct StatusBlock {
 };
 
 /// A frame that opens with the result head and the status block.
-inline OutputPacket reply(int command, const StatusBlock& status, int result = kOk) {
-    OutputPacket out = reply(command, result);
+inline OutputPacket reply(int command, const StatusBlock& status, int result = kOk,
+                          std::string_view text = {}) {
+    OutputPacket out = reply(command, result, text);
     out << status.uid << static_cast<int16_t>(status.playerStatus) << status.tableId
         << static_cast<int16_t>(status.tableStatus);
     return out;

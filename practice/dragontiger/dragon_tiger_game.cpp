@@ -1,15 +1,17 @@
 #include "practice/dragontiger/dragon_tiger_game.h"
 
+#include "practice/core/cards.h"
 #include "practice/world.h"
 
 namespace practice {
 namespace {
 
+using niu::kDeckSize;
+
 enum Winner : uint8_t { kDragon = 1, kTie = 2, kTiger = 3 };
 
 constexpr int kTieOdds = 8;
 constexpr int kRanks = 13;
-constexpr int kDeckSize = 4 * kRanks;
 constexpr size_t kRoundsRemembered = 30;
 /// Nobody has a chair of their own at this table.
 constexpr int16_t kNoSeat = 0;
@@ -49,11 +51,11 @@ BankedRules dragonTigerRules() {
 }
 
 uint8_t rankOf(uint8_t card) {
-    return card & 0x0f;
+    return static_cast<uint8_t>(niu::rankOf(card));
 }
 
 uint8_t cardAt(int deckIndex) {
-    return static_cast<uint8_t>(deckIndex / kRanks << 4 | (deckIndex % kRanks + 1));
+    return niu::GameLogic::m_cbCardListData[deckIndex];
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void FiveSeatGame::sit(Peer& peer, const Account& account, Seat wanted) {
     if (table && table->seats(account.uid)) return table->sit(account, kSit);
     // A private room is entered with its own command, which asks for the password.
     if (!table || wanted.roomId == kPrivateRoom) return peer.send(refusal(kSit, "桌子不存在"));
-    if (account.banDays > 0) return peer.send(refusal(kSit, "您的账号已被封停，请联系客服"));
+    if (account.banDays > 0) return peer.send(refusal(kSit, kBanned));
     if (account.coins < table->room.leastCoins) return peer.send(reply(kSit, kTooFewCoins, "您的金币不足"));
     if (table->isFull()) return peer.send(refusal(kSit, "这张桌子已经坐满了，请重试"));
     table->sit(account, kSit);
@@ -141,7 +141,7 @@ std::optional<Account> FiveSeatGame::admit(Peer& peer, int command) {
     };
     const auto account = world_.ledger.find(peer.uid);
     const int64_t leastCoins = practice::findRoom(kPrivateRoom)->leastCoins;
-    if (!account || account->banDays > 0) return refused("您的账号已被封停，请联系客服");
+    if (!account || account->banDays > 0) return refused(kBanned);
     if (world_.hall.placeOf(peer.uid)) return refused("您的上一局还没有结束，请稍候");
     if (world_.ledger.vipDays(*account) == 0) return refused("私人场只对VIP开放");
     if (account->coins < leastCoins) return refused(fmt::format("进入私人场需要{}金币", leastCoins));

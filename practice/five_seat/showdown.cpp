@@ -19,8 +19,8 @@ bool beats(Hand first, Hand second) {
                                   hasBull(second));
 }
 
-int timesOf(Hand hand) {
-    return hasBull(hand) ? GameLogic::GetTimes(hand.cards.data(), kHandSize) : 1;
+int timesOf(const Hand& hand) {
+    return hasBull(hand) ? multipleOf(hand.cards) : 1;
 }
 
 }  // namespace
@@ -38,16 +38,6 @@ std::optional<Hand> declaredHand(const Cards& dealt, const Cards& shown, bool cl
     if (!claimsBull) return Hand{shown};
     if (!GameLogic::IsIntValue(shown.data(), 3)) return std::nullopt;
     return Hand{shown, type};
-}
-
-niu::cardCode parseCard(std::string_view text) {
-    static constexpr std::string_view kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
-                                                  "8", "9", "10", "J", "Q", "K"};
-    if (text.empty()) return 0;
-    const size_t suit = std::string_view("DCHS").find(text.back());
-    const auto* rank = std::find(std::begin(kRanks), std::end(kRanks), text.substr(0, text.size() - 1));
-    if (suit == std::string_view::npos || rank == std::end(kRanks)) return 0;
-    return static_cast<niu::cardCode>(suit << 4 | (rank - kRanks + 1));
 }
 
 void settle(Contender& banker, std::span<Contender> others, int ante) {

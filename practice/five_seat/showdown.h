@@ -5,12 +5,11 @@
 #include <span>
 #include <string_view>
 
+#include "practice/core/cards.h"
 #include "tables/cards/rules/game_logic.h"
 
 // What five-seat hands are worth, and who pays whom.
 namespace practice::five_seat {
-
-using Cards = std::array<niu::cardCode, niu::kHandSize>;
 
 /// A hand as it was opened.
 struct Hand {
@@ -24,9 +23,6 @@ Hand bestHand(Cards cards);
 /// The hand that a player declares. A bull that is not claimed does not count, except for the three rare
 /// types. Nothing when the cards are not those dealt, or the first three do not make the claimed bull.
 std::optional<Hand> declaredHand(const Cards& dealt, const Cards& shown, bool claimsBull);
-
-/// A card written like "KS", "10H" or "AD"; 0 for any other text.
-niu::cardCode parseCard(std::string_view text);
 
 /// One player's part in a showdown.
 struct Contender {

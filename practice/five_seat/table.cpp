@@ -10,7 +10,6 @@ namespace {
 constexpr double kReconnectSeconds = 10;
 constexpr double kIdleSeconds = 120;
 
-enum ChatKind : uint8_t { kLine = 1, kEmoticon = 2 };
 constexpr int kEmoticonKinds = 5;
 constexpr size_t kLongestLine = 60;
 
@@ -132,7 +131,7 @@ void Table::onCommand(int uid, InputPacket& in) {
         case kHint: return hint(sitter);
         case kLeave: return leave(sitter);
         case kSnapshot: return sendSnapshot(sitter);
-        default: return refuse(sitter, in.command(), "暂不支持该操作");
+        default: return refuse(sitter, in.command(), kUnsupported);
     }
 }
 
@@ -141,7 +140,7 @@ void Table::chat(Sitter& sitter, InputPacket& in) {
     uint8_t kind = 0;
     std::string content;
     in >> target >> kind >> content;
-    if (kind == kLine) return say(sitter, engine::validUtf8(content, kLongestLine));
+    if (kind == kTypedLine) return say(sitter, engine::validUtf8(content, kLongestLine));
     const int64_t emoticon = engine::leadingNumber(content);
     if (kind != kEmoticon || emoticon < 1 || emoticon > kEmoticonKinds)
         return refuse(sitter, kChat, "没有这个表情");
@@ -150,7 +149,7 @@ void Table::chat(Sitter& sitter, InputPacket& in) {
 
 void Table::say(const Sitter& sitter, std::string_view line) {
     broadcast(kChat, [&](OutputPacket& out, const Sitter&) {
-        out << sitter.uid() << 0 << uint8_t{kLine} << line << sitter.player.coins;
+        out << sitter.uid() << 0 << uint8_t{kTypedLine} << line << sitter.player.coins;
     });
 }
 
@@ -165,8 +164,7 @@ void Table::throwEmoticon(Sitter& sitter, int target, int kind) {
 }
 
 OutputPacket Table::frameFor(const Sitter& receiver, int command, std::string_view text) const {
-    return reply(command, kOk, text) << receiver.uid() << static_cast<int16_t>(receiver.status) << id
-                                     << static_cast<int16_t>(phase_);
+    return reply(command, StatusBlock{receiver.uid(), receiver.status, id, phase_}, kOk, text);
 }
 
 void Table::send(const Sitter& receiver, const OutputPacket& packet) const {

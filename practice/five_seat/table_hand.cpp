@@ -42,7 +42,7 @@ std::vector<Table::Sitter*> Table::inHand() {
 }
 
 uint8_t Table::secondsLeft() const {
-    return static_cast<uint8_t>(std::max(0.0, std::round(deadline_ - world_.clock.elapsed())));
+    return world_.clock.secondsUntil(deadline_);
 }
 
 void Table::ready(Sitter& sitter) {

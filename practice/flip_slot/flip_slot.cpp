@@ -10,10 +10,9 @@ namespace {
 
 constexpr char kSwitch[] = "flipslot";
 
-enum Result { kDone = 1, kFailed = 0, kCannotPay = -1, kInAnotherGame = -1, kBadStake = -2 };
+enum Refusal { kCannotPay = -1, kInAnotherGame = -1, kBadStake = -2 };
 enum Status { kOpen = 1, kSettled = 4 };
 
-template <class Cards>
 bool holds(const Cards& cards, int card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
@@ -108,12 +107,10 @@ ApiReply FlipSlot::settlement(const ApiCall& call) {
 }
 
 ControlResult FlipSlot::rig(const Arguments& cards) {
-    constexpr std::string_view kRanks = "A23456789TJQK", kSuits = "dchs";
     std::deque<niu::cardCode> codes;
     for (const std::string& word : cards.words) {
-        if (word.size() != 2 || !holds(kRanks, word[0]) || !holds(kSuits, word[1]))
-            return ControlResult::error("not a card: " + word);
-        codes.push_back(static_cast<niu::cardCode>(kSuits.find(word[1]) << 4 | (kRanks.find(word[0]) + 1)));
+        codes.push_back(parseCard(word));
+        if (codes.back() == 0) return ControlResult::error("not a card: " + word);
     }
     rigged_ = std::move(codes);
     return {};
@@ -160,7 +157,7 @@ niu::cardCode FlipSlot::draw(const Hand& hand) {
 }
 
 Json::Value FlipSlot::describe(const OpenGame& game, int64_t coins) {
-    return result(kDone, {{"cardType", typeOf(game.hand)},
+    return result(kDone, {{"cardType", int{typeOf(game.hand)}},
                           {"rewardMoney", game.prize()},
                           {"status", kOpen},
                           {"money", coins}});

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "practice/core/cards.h"
 #include "tables/cards/rules/game_logic.h"
 
 // What the flip slot pays and charges, in hundredths of the stake. A player who never changes a card gets
 // 82% back in the long run and a perfect one 96%; tests/practice/flip_slot_test.cpp works both out.
 namespace practice::flipSlot {
 
-using Hand = std::array<niu::cardCode, niu::kHandSize>;
+using Hand = Cards;
 
 inline constexpr int64_t kStakeStep = 10'000;
 inline constexpr int64_t kHighestStake = 99'990'000;
@@ -30,11 +31,6 @@ inline constexpr Payout kPayouts[] = {
     {1, "牛一至牛三", 50},
     {niu::CardTypeNoBull, "没牛", 0},
 };
-
-/// By value, since classifying a hand sorts it.
-inline int typeOf(Hand hand) {
-    return niu::GameLogic::GetCardType(hand.data(), niu::kHandSize);
-}
 
 inline int percentFor(const Hand& hand) {
     const int type = typeOf(hand);

@@ -40,19 +40,10 @@ constexpr int kCars = 4;
 constexpr int kScatteredCells = 6;
 constexpr int kMostCells = 7;
 
-template <class List>
-int weightedIndex(Random& random, const List& list) {
-    const auto addWeight = [](int sum, const auto& entry) { return sum + entry.weight; };
-    int left = random.below(std::accumulate(std::begin(list), std::end(list), 0, addWeight));
-    int index = 0;
-    while ((left -= list[index].weight) >= 0) ++index;
-    return index;
-}
-
 std::vector<int> differentCells(Random& random, int count) {
     std::vector<int> cells;
     while (std::ssize(cells) < count) {
-        const int cell = weightedIndex(random, kRing);
+        const int cell = random.weighted(kRing, &Cell::weight);
         if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
     }
     return cells;
@@ -86,7 +77,7 @@ int setPieceCells(int award) {
 }  // namespace
 
 FruitRound FruitRound::draw(Random& random) {
-    const Award award = kAwards[weightedIndex(random, kAwards)].award;
+    const Award award = kAwards[random.weighted(kAwards, &Chance::weight)].award;
     std::vector<int> cells = payingCells(random, award);
     // The chase lands on a luck cell before the lucky cells, and before half of the set pieces.
     if (award == kLuckyLeft) {

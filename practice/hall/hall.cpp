@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kElsewhere[] = "您正在其他游戏中，请稍后再试";
 constexpr char kClosed[] = "该场次暂未开放";
-constexpr char kBanned[] = "您的账号已被封停，请联系客服";
 constexpr char kNotSeated[] = "您已不在牌桌上";
 
 /// How many onlookers a room has on average.
@@ -165,7 +164,7 @@ void Hall::sit(Peer& peer, InputPacket& in) {
 
 void Hall::routeToTable(Peer& peer, InputPacket& in) {
     const int command = in.command();
-    if (command < kSit) return peer.send(refusal(command, "暂不支持该操作"));
+    if (command < kSit) return peer.send(refusal(command, kUnsupported));
     if (const auto place = placeOf(peer.uid)) return place->game->onCommand(peer, in);
     // Refusing to let somebody go who has gone already would trap the client at its table.
     if (command == kLeave) return peer.send(reply(kLeave, StatusBlock{.uid = peer.uid}) << peer.uid);

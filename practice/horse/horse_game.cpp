@@ -46,12 +46,8 @@ void HorseGame::onCommand(Peer& peer, InputPacket& in) {
 }
 
 uint8_t HorseGame::drawPair() {
-    int tickets = 0;
-    for (const int odds : kOdds) tickets += kCommonMultiple / odds;
-    uint8_t code = 0;
-    for (int ticket = world_.random.below(tickets); ticket >= 0; ++code)
-        ticket -= kCommonMultiple / kOdds[code];
-    return code;
+    return static_cast<uint8_t>(
+        1 + world_.random.weighted(kOdds, [](int odds) { return kCommonMultiple / odds; }));
 }
 
 BettingGame::Outcome HorseGame::draw() {

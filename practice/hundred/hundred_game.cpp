@@ -48,16 +48,7 @@ BankedRules hundredRules() {
     };
 }
 
-// The rules sort the cards that they are given, hence the copies.
-uint8_t typeOf(std::array<niu::cardCode, kHandSize> cards) {
-    return GameLogic::GetCardType(cards.data(), kHandSize);
-}
-
-uint8_t multipleOf(std::array<niu::cardCode, kHandSize> cards) {
-    return GameLogic::GetTimes(cards.data(), kHandSize);
-}
-
-bool beats(std::array<niu::cardCode, kHandSize> first, std::array<niu::cardCode, kHandSize> second) {
+bool beats(Cards first, Cards second) {
     return GameLogic::CompareCard(first.data(), second.data(), kHandSize,
                                   typeOf(first) != niu::CardTypeNoBull,
                                   typeOf(second) != niu::CardTypeNoBull);
@@ -142,7 +133,7 @@ OutputPacket HundredGame::snapshot(const Bettor& player) const {
 
 void HundredGame::writeHands(OutputPacket& out, const Bettor& player) const {
     for (int hand = 0; hand < kHands; ++hand) {
-        out << hands_[hand] << typeOf(hands_[hand]) << multipleOf(hands_[hand]);
+        out << hands_[hand] << uint8_t{typeOf(hands_[hand])} << multipleOf(hands_[hand]);
         if (hand > 0) out << player.results[hand - 1] << history_.back()[hand];
     }
 }

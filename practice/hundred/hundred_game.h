@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "practice/banked/banked_table.h"
+#include "practice/core/cards.h"
 #include "practice/core/control.h"
 #include "tables/cards/rules/game_logic.h"
 
@@ -17,7 +18,6 @@ public:
 private:
     static constexpr int kHands = 5;
 
-    using Cards = std::array<niu::cardCode, niu::kHandSize>;
     /// The banker's hand, then those of the areas.
     using Hands = std::array<Cards, kHands>;
 

@@ -15,6 +15,9 @@ class Ledger {
 public:
     static constexpr int kFirstUid = 100'001;
 
+    /// Computer players have the lower ids.
+    static constexpr bool isAccount(int uid) { return uid >= kFirstUid; }
+
     explicit Ledger(const Clock& clock) : clock_(clock) {}
 
     /// The result is the fault, if any.

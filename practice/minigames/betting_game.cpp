@@ -10,7 +10,6 @@
 namespace practice {
 namespace {
 
-constexpr int kCannotAffordBet = -13;
 constexpr int kSeatedStatus = 1;
 constexpr size_t kLongestChatLine = 20;
 /// The seat reply has the fruit slot's layout in both games.
@@ -90,7 +89,7 @@ void BettingGame::onCommand(Peer& peer, InputPacket& in) {
     if (asked == command(kBet)) return bet(peer, sitter, in);
     if (asked == command(kRepeat)) return repeatBets(peer, sitter);
     if (asked == command(kChat)) return chat(peer, sitter, in);
-    peer.send(refusal(asked, "暂不支持该操作"));
+    peer.send(refusal(asked, kUnsupported));
 }
 
 void BettingGame::sendSnapshot(Peer& peer, const Sitter& sitter) const {
@@ -141,7 +140,7 @@ std::optional<BettingGame::Refusal> BettingGame::stake(Sitter& sitter, const Bet
     if (status_ != kBetting) return Refusal{kRefused, "本局已停止下注"};
     const int64_t cost = sumOf(added);
     if (coinsOf(sitter) < std::max(cost, setup_.rules.leastCoinsToBet))
-        return Refusal{kCannotAffordBet, "金币不足，无法下注"};
+        return Refusal{kTooFewCoinsToBet, "金币不足，无法下注"};
 
     if (sitter.player.isComputer()) {
         sitter.player.coins -= cost;
@@ -170,10 +169,10 @@ void BettingGame::chat(Peer& peer, const Sitter& sitter, InputPacket& in) {
 }
 
 void BettingGame::say(const Sitter& speaker, const std::string& text) const {
-    constexpr uint8_t kTypedLine = 1;
     pushToEach([&](const Sitter& listener) -> OutputPacket {
         return tableReply(command(kChat), listener.player.uid)
-               << speaker.player.uid << speaker.player.nickname << kTypedLine << text << coinsOf(speaker);
+               << speaker.player.uid << speaker.player.nickname << uint8_t{kTypedLine} << text
+               << coinsOf(speaker);
     });
 }
 
@@ -218,7 +217,7 @@ int64_t BettingGame::coinsOf(const Sitter& sitter) const {
 }
 
 uint8_t BettingGame::secondsLeft() const {
-    return static_cast<uint8_t>(std::max(0L, std::lround(phaseEnd_ - world_.clock.elapsed())));
+    return world_.clock.secondsUntil(phaseEnd_);
 }
 
 }  // namespace practice

@@ -55,7 +55,7 @@ void BettingGame::settle() {
 
     // Whoever stayed only for the sake of a stake is free to go.
     for (const auto& [uid, prize] : prizes)
-        if (uid >= Ledger::kFirstUid && !world_.hall.isOnline(uid)) unseat(uid);
+        if (Ledger::isAccount(uid) && !world_.hall.isOnline(uid)) unseat(uid);
 }
 
 int64_t BettingGame::payOut(Sitter& sitter, const Outcome& outcome) {

@@ -12,7 +12,6 @@ constexpr size_t kPhoneDigits = 11;
 constexpr int kLogLength = 50;
 
 enum PrizeType { kPhoneTopUp = 1, kInGame = 2 };
-enum Result { kDone = 1, kFailed = 0 };
 
 struct Prize {
     int gid;

@@ -22,7 +22,7 @@ constexpr int kFirstPayHorns = 2;
 constexpr char kCardOrder[] = "card";
 
 enum Source { kFromShop = 0, kQuickBuy = 1, kFirstPay = 2, kRescue = 3 };
-enum Result { kDone = 1, kFailed = 0, kUnknown = -1, kCardUsed = -3 };
+enum Refusal { kUnknown = -1, kCardUsed = -3 };
 
 std::string orderText(int64_t number) {
     return fmt::format("{:010}", number);

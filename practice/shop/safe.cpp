@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kLongestPasswordBytes = 64;
 
-enum Result { kDone = 1, kFailed = 0 };
 enum DepositRefusal { kNoVip = -1, kNotIdle = -3, kDepositByBanker = -4 };
 enum WithdrawalRefusal { kBetting = -2, kWithdrawalByBanker = -3 };
 

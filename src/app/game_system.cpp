@@ -17,4 +17,9 @@ const YuleConfig* GameSystem::yuleConfig(const std::string& name) const {
     return found == yuleConfigs.end() ? nullptr : &found->second;
 }
 
+void GameSystem::chooseMiniGameServer(const YuleConfig& server) {
+    miniGameHost = server.ip;
+    miniGamePort = server.port;
+}
+
 }  // namespace niu

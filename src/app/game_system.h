@@ -6,6 +6,11 @@
 
 namespace niu {
 
+// The names of the mini-games' records in a sign-in reply.
+inline constexpr char kFruitServer[] = "furit";
+inline constexpr char kHorseServer[] = "horse";
+inline constexpr char kDragonTigerServer[] = "kestova";
+
 /// One mini-game's server and limits.
 struct YuleConfig {
     std::string name;
@@ -33,6 +38,8 @@ struct GameSystem {
 
     /// The record of that name, or null when no sign-in reply carried one.
     const YuleConfig* yuleConfig(const std::string& name) const;
+    /// Makes it the server that the next mini-game connection goes to.
+    void chooseMiniGameServer(const YuleConfig& server);
 };
 
 }  // namespace niu

@@ -7,6 +7,9 @@ namespace niu {
 /// How the player signed in. Servers and the settings may hold other numbers, so fields keep a plain int.
 enum LoginType { kLoginNone = 0, kLoginGuest = 100, kLoginPhone = 101, kLoginAccount = 102, kLoginQQ = 104 };
 
+/// The two rooms of the lobby server that are no matched five-seat room.
+enum SpecialRoom : int16_t { kPrivateRoomId = 4, kHundredRoomId = 8 };
+
 enum MiniGameKind { kFruitSlot = 1, kHorseRace = 2, kDragonTiger = 3 };
 
 /// The player's own record: what the sign-in reply said, and where the player is now.
@@ -52,6 +55,9 @@ struct myinfo : userdata {
 
     /// Whether the coins in hand and in the safe together are below the bankruptcy line.
     bool isBankrupt() const { return saturatingAdd(coins, safeMoney) < bankruptcy; }
+
+    /// The coupons of both kinds.
+    int couponTotal() const { return saturatingAdd(roll, roll1); }
 
     std::string getGameServiceAgreement() const;
     std::string getPrivacyPolicy() const;

@@ -5,13 +5,13 @@
 #include "dragontiger/views/dt_chip_manager.h"
 #include "net/message_factory.h"
 #include "shop/quick_buy.h"
+#include "ui/amounts.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
 
 constexpr int kBankersViewTag = 100;
-constexpr int kTooFewCoinsToBank = -4;
 /// The five-seat room whose quick-buy product is offered for the bank.
 constexpr size_t kBankOfferRoom = 2;
 constexpr char kBankerPictureTag[] = "banker";
@@ -26,7 +26,7 @@ void DTGameScene::updateBanker(const DTplayerInfo& info) {
     // A banker whose picture never arrives must not wear the last one's.
     if (info.uid != banker.uid) bankerPicture_->setPicture("longhu8_1_n.png");
     banker = info;
-    bankerCoins_->setText(dtCoinsText(banker.coins));
+    bankerCoins_->setText(abbreviatedAmount(banker.coins));
     bankerRounds_->setText(std::to_string(banker.bankerTimes));
     httpReq::getInstance()->loadImg(banker.picUrl, kBankerPictureTag);
 }
@@ -43,7 +43,7 @@ void DTGameScene::handlerChangeBank(const DTplayerInfo& info) {
 
 void DTGameScene::handlerReqBeBanker(const DTReqBeBankerPacket& reply) {
     if (reply.failed() || reply.uid == me().uid) me().coins = reply.coins;
-    if (reply.result == kTooFewCoinsToBank) {
+    if (reply.result == kShortOfCoins) {
         offerQuickBuy(quickBuyProductAt(kBankOfferRoom),
                       formatted("您的金币不足,上庄需要%lld金币", reply.coinsNeeded));
     } else if (reply.failed()) {

@@ -13,9 +13,12 @@
 #include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
 #include "shop/quick_buy.h"
+#include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
+#include "ui/amounts.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
+#include "ui/news.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
 #include "ui/transitions.h"
@@ -23,8 +26,6 @@
 namespace niu {
 namespace {
 
-constexpr int kTooFewCoinsToBet = -13;
-constexpr int kPlayerLine = 2;
 /// The five-seat room whose quick-buy product is offered for bets.
 constexpr size_t kBetOfferRoom = 1;
 
@@ -96,7 +97,8 @@ void DTGameScene::onMessage(Message& message) {
     if (message.failed()) {
         onFailure(message);
     } else {
-        onSuccess(message);
+        onSeatMessage(message);
+        onTableMessage(message);
     }
 
     // Whatever the result.
@@ -119,13 +121,13 @@ void DTGameScene::onFailure(Message& message) {
         case DTGetTableInfoPacket::kId: return alertAndLeave(message.text);
         case DTCancelBeBankerPacket::kId: return toast(message.text);
         case DTUserBetPacket::kId:
-            if (message.result != kTooFewCoinsToBet) return toast(message.text);
+            if (message.result != kShortOfCoinsToBet) return toast(message.text);
             return offerQuickBuy(quickBuyProductAt(kBetOfferRoom),
                                  formatted("您的金币不足,需要%lld金币才能下注", minBetCoins_));
     }
 }
 
-void DTGameScene::onSuccess(Message& message) {
+void DTGameScene::onSeatMessage(Message& message) {
     switch (message.cmd) {
         case DTLoginPacket::kId:
             sendMessage(message.result == kStillSeated ? DTGetTableInfoPacket::kId : DTMatchPacket::kId);
@@ -138,8 +140,12 @@ void DTGameScene::onSuccess(Message& message) {
         case DTKickPacket::kId:
             if (message.as<DTKickPacket>().uid != me().uid) return;
             me().lobbyLoggedIn = false;
-            return alertAndLeave("您的账号在别处登录,现在退出");
+            return alertAndLeave(kKickedOutText);
+    }
+}
 
+void DTGameScene::onTableMessage(Message& message) {
+    switch (message.cmd) {
         case DTGetTableInfoPacket::kId: return handlerGetTableInfo(message.as<DTGetTableInfoPacket>());
         case DTTableStatusPacket::kId: return updateClockStatus(message.as<DTTableStatusPacket>().seconds);
         case DTUserBetPacket::kId: return handlerUserBet(message.as<DTUserBetPacket>());
@@ -162,7 +168,8 @@ void DTGameScene::onSuccess(Message& message) {
         }
         case DTServerSpeakPacket::kId: {
             const auto& push = message.as<DTServerSpeakPacket>();
-            return speaker::showContent(push.content, push.kind == kPlayerLine ? 1 : 0, false);
+            return speaker::showContent(push.content, push.kind == kPlayerLine ? speaker::kYellowType : 0,
+                                        false);
         }
         case DTChatPacket::kId: {
             const std::string& line = message.as<DTChatPacket>().line;
@@ -173,20 +180,16 @@ void DTGameScene::onSuccess(Message& message) {
 }
 
 void DTGameScene::httpReqSuccess(const httpRspMsg& reply) {
-    constexpr int kBought = 1;
-    constexpr int kTooFewCoins = -1;
-    if (!reply.is("Exchange.money2vip")) return;
-    if (reply.result() != kBought)
-        return toast(reply.result() == kTooFewCoins ? "您的金币不足！" : "购买VIP失败");
-    me().coins = json::getInt64(reply.data, "money");
-    me().vip = 1;
-    me().vipDays = json::getInt(reply.data, "viptime");
+    if (!reply.is(kBuyVipMethod)) return;
+    if (reply.result() != kVipBought)
+        return toast(reply.result() == kVipTooDear ? "您的金币不足！" : "购买VIP失败");
+    adoptVip(reply);
     toast("购买VIP成功");
     onUpdateUserInfo();
 }
 
 void DTGameScene::onUpdateUserInfo() {
-    ownCoins_->setText(dtCoinsText(me().coins));
+    ownCoins_->setText(abbreviatedAmount(me().coins));
     chipBar_->updateChips();
 }
 

@@ -51,7 +51,9 @@ private:
     void sendHeartBeat() override;
     void onMessage(Message& message) override;
     void onFailure(Message& message);
-    void onSuccess(Message& message);
+    // These two take what has not failed: the steps to a seat, and all that follows.
+    void onSeatMessage(Message& message);
+    void onTableMessage(Message& message);
     void httpReqSuccess(const httpRspMsg& reply) override;
     void httpReqImg(const httpRspImg& reply) override;
 

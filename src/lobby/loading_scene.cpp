@@ -69,7 +69,7 @@ void loginLoadingScence::ToLoginScene() {
 void loginLoadingScence::httpReqSuccess(const httpRspMsg& reply) {
     if (!reply.ok) return ToLoginScene();
     if (!reply.is(kGuestSignIn) && !reply.is(kAccountSignIn)) return;
-    if (reply.result() != 1) return ToLoginScene();
+    if (!reply.done()) return ToLoginScene();
     director().replaceScene(lobbyAfterSignIn(reply.data, reply.is(kGuestSignIn)));
 }
 

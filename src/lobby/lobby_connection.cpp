@@ -14,7 +14,7 @@
 namespace niu {
 namespace {
 
-enum Result { kNotLoggedIn = -6, kInsideMiniGame = -105 };
+constexpr int kInsideMiniGame = -105;
 
 }  // namespace
 
@@ -31,9 +31,7 @@ void lobbyScene::onMessage(Message& message) {
         case getOnLineNumMsg::kId: return onOnlineCounts(message.as<getOnLineNumMsg>());
         case kickoutMsg::kId:
             if (message.as<kickoutMsg>().uid != me().uid) return;
-            return AlertView::create()
-                ->setPositiveButton(kickoutTologin)
-                ->showOne("您的账号在别处登录,现在退出");
+            return showKickedOut(kickoutTologin);
         case PushSpeakerMsg::kId: return onSpeakerLine(message.as<PushSpeakerMsg>());
         case sendSpeakerMsg::kId: return onSpeakerSent(message.as<sendSpeakerMsg>());
         case hasNewsMsg::kId: return onNews(message.as<hasNewsMsg>());

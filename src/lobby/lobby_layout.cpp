@@ -2,6 +2,7 @@
 
 #include "app/myinfo.h"
 #include "lobby/lobby_scene.h"
+#include "ui/player_look.h"
 
 namespace niu {
 
@@ -9,7 +10,6 @@ using namespace lobbyTag;
 
 namespace {
 
-constexpr Color kPlayerTextColor{249, 188, 165};
 constexpr Color kOnlineColor{252, 183, 83};
 constexpr size_t kButtonsLeftOfStart = 3;
 
@@ -86,7 +86,7 @@ Node* lobbyScene::buildPlayerGroup() {
     const float margin = 0.2f * headBox->width();
     Box* group = box({margin + headBox->width() + 4 + halfCoin + coinBar->width(), headBox->height()});
     avatarImage =
-        place(group, sprite("nt1_n.png", headBox->size() - Size{8, 8}), Anchor::Left, {margin + 4, 0});
+        place(group, sprite(kStockHead, headBox->size() - Size{8, 8}), Anchor::Left, {margin + 4, 0});
     place(group, headBox.get(), Anchor::Left, {margin, 0});
     backButton = place(group, barButton("bai18", kBack), Anchor::Left, {margin, 0});
     place(group, coinBar, Anchor::BottomRight, {0, 4});

@@ -3,6 +3,8 @@
 #include "lobby/lobby_scene.h"
 #include "panels/myinfoview.h"
 #include "panels/notice.h"
+#include "shop/balances.h"
+#include "shop/vip_purchase.h"
 #include "shop/warehouse.h"
 #include "ui/alert_view.h"
 #include "ui/toast.h"
@@ -10,20 +12,17 @@
 namespace niu {
 namespace {
 
-constexpr char kBuyVip[] = "Exchange.money2vip";
-constexpr char kRelief[] = "Clientbase.getBankruptReward";
 constexpr char kCheckVersion[] = "Clientbase.checkVersions";
 
-enum Result { kDone = 1, kTooFewCoins = -1, kReliefUsedUp = -2 };
 enum UpdateType { kOptionalUpdate = 0, kForcedUpdate = 1 };
 
 }  // namespace
 
 void lobbyScene::httpReqSuccess(const httpRspMsg& reply) {
-    const bool done = reply.result() == kDone;
+    const bool done = reply.done();
     if (reply.is("Slots.getConfig")) return onFlipSlotConfig(reply);
-    if (reply.is(kBuyVip)) return onVipReply(reply);
-    if (reply.is(kRelief)) return onReliefReply(reply);
+    if (reply.is(kBuyVipMethod)) return onVipReply(reply);
+    if (reply.is(kReliefMethod)) return onReliefReply(reply);
     if (reply.is(kCheckVersion) && done) return onVersionReply(reply);
     if (reply.is("Feedback.getHistory")) return settingsButton->removeChild(lobbyTag::kFeedbackDot);
     if (reply.is("Clientbase.guestBingding") && done)
@@ -37,34 +36,32 @@ void lobbyScene::takeCoins(const httpRspMsg& reply) {
 }
 
 void lobbyScene::buyVip() {
-    callApi(kBuyVip);
+    callApi(kBuyVipMethod);
 }
 
 void lobbyScene::onVipReply(const httpRspMsg& reply) {
     // The profile handles the whole reply itself, and the daily panel and the safe have their own dialog.
     const bool popupOffersCoins = notice::getInstance() || warehouse::getInstance();
-    if (myinfoview::getInstance() || (reply.result() == kTooFewCoins && popupOffersCoins)) return;
+    if (myinfoview::getInstance() || (reply.result() == kVipTooDear && popupOffersCoins)) return;
     switch (reply.result()) {
-        case kDone:
-            me().vip = 1;
-            me().vipDays = json::getInt(reply.data, "viptime");
-            takeCoins(reply);
+        case kVipBought:
+            adoptVip(reply);
+            updateInfo();
             return toast(textDictionary["buyVipOk"]);
-        case kTooFewCoins: return question(buyMoney)->show(textDictionary["vipNotMoney"], this);
+        case kVipTooDear: return question(buyMoney)->show(textDictionary["vipNotMoney"], this);
         default: return toast(textDictionary["buyVipError"]);
     }
 }
 
 void lobbyScene::getBankruptcy() {
-    callApi(kRelief);
+    callApi(kReliefMethod);
 }
 
 void lobbyScene::onReliefReply(const httpRspMsg& reply) {
     if (reply.result() == kReliefUsedUp) return offerCoinsAfterRelief();
-    if (reply.result() != kDone) return;
-    takeCoins(reply);
-    toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。",
-                    json::getInt(reply.data, "rewardMoney")));
+    if (!reply.done()) return;
+    takeReliefCoins(reply.data);
+    updateInfo();
 }
 
 void lobbyScene::checkVersion() {

@@ -5,6 +5,8 @@
 #include "net/socket_manager.h"
 #include "panels/notice.h"
 #include "ui/alert_view.h"
+#include "ui/news.h"
+#include "ui/player_look.h"
 
 namespace niu {
 
@@ -30,7 +32,7 @@ void lobbyScene::onEnterTransitionDidFinish() {
     } else {
         SocketManager::getInstance()->startSocket();
     }
-    if (!me().picture) httpReq::getInstance()->loadImg(me().picUrl, std::to_string(me().uid));
+    if (!me().picture) fetchHead(me());
 
     if (me().isBankrupt() && globals().bankruptPayOpen) {
         scheduleOnce(&lobbyScene::showBankruptBuy, 0.7f);
@@ -76,10 +78,7 @@ void lobbyScene::httpReqImg(const httpRspImg& reply) {
 }
 
 void lobbyScene::showVip() {
-    if (me().vip != 1) return;
-    headBox->removeChild(kVipBadge);
-    put(headBox, sprite("room302_n.png"), {-6, headBox->height() + 4}, Anchor::TopLeft,
-        {.z = 2, .tag = kVipBadge});
+    if (me().vip == 1) addVipBadge(headBox, {-6, 4}, kVipBadge);
 }
 
 void lobbyScene::showNewSettingTips(int tag) {
@@ -90,8 +89,7 @@ void lobbyScene::showNewSettingTips(int tag) {
 
 bool lobbyScene::refuseBanned() {
     if (me().banDays < 1) return false;
-    AlertView::create()->setPositiveButton()->show(
-        formatted("您的账号异常，封号%d天，有疑问请联系客服", me().banDays), this);
+    AlertView::create()->setPositiveButton()->show(banNotice(), this);
     return true;
 }
 

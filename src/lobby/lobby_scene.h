@@ -25,9 +25,6 @@ public:
 
     explicit lobbyScene(lobbyType type);
 
-    static constexpr int kPrivateRoomId = 4;
-    static constexpr int kHundredRoomId = 8;
-
 private:
     // lobby_scene.cpp: coming and going, and the player's data.
     void onEnterTransitionDidFinish() override;

@@ -86,7 +86,7 @@ void loginScene::buttonClicked(Widget* sender) {
 
 void loginScene::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
-    if (reply.result() != 1) return;
+    if (!reply.done()) return;
     if (reply.is(kGuestSignIn) || reply.is(kAccountSignIn)) {
         myTransition::transitionRight(lobbyAfterSignIn(reply.data, false));
     } else if (reply.is(kIssuedAccount)) {

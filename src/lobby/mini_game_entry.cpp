@@ -34,7 +34,7 @@ void lobbyScene::onFlipSlotConfig(const httpRspMsg& reply) {
     constexpr int kInAnotherGame = -1;
     Loading::remove();
     if (reply.result() == kInAnotherGame) return toast("您正在其他游戏中，暂不能进入！");
-    if (reply.result() != 1) return toast("网络异常，稍候重试");
+    if (!reply.done()) return toast("网络异常，稍候重试");
 
     const int open = json::getInt(reply.data, "switch");
     if (open == 1) Transition::replaceSceneR(roomSlotScene::createScene(reply.data));
@@ -42,25 +42,24 @@ void lobbyScene::onFlipSlotConfig(const httpRspMsg& reply) {
 }
 
 void lobbyScene::enterFruitSlot() {
-    if (!leaveForMiniGame("furit", fruitTable(), kFruitSlot)) return toast(kFruitClosed);
+    if (!leaveForMiniGame(kFruitServer, fruitTable(), kFruitSlot)) return toast(kFruitClosed);
     Transition::replaceSceneR(FruitScene::createScene());
 }
 
 void lobbyScene::enterHorseSlot() {
-    if (!leaveForMiniGame("horse", horseTable(), kHorseRace)) return toast(kHorseClosed);
+    if (!leaveForMiniGame(kHorseServer, horseTable(), kHorseRace)) return toast(kHorseClosed);
     Transition::replaceSceneR(HorseScene::createScene());
 }
 
 // The table is served at the horse race's address; its own record only says whether it is open.
 void lobbyScene::enterDTGame() {
     GameSystem* servers = GameSystem::getInstance();
-    const YuleConfig* server = servers->yuleConfig("horse");
+    const YuleConfig* server = servers->yuleConfig(kHorseServer);
     if (!server) return toast("该功能正在维护中,敬请期待！");
 
     playClick();
     audioManage::stopMusic();
-    servers->miniGameHost = server->ip;
-    servers->miniGamePort = server->port;
+    servers->chooseMiniGameServer(*server);
     closeFunSocket();
     stopCorvaneSocket();
     Transition::replaceSceneR(DTGameScene::createScene());
@@ -76,8 +75,7 @@ bool lobbyScene::leaveForMiniGame(const std::string& record, FunTableBean& table
     stopCorvaneSocket();
     // The game takes an open connection for one that is logged in, which only a finished resume's is.
     if (!table.isResume) closeFunSocket();
-    servers->miniGameHost = server->ip;
-    servers->miniGamePort = server->port;
+    servers->chooseMiniGameServer(*server);
     table.setLimits(*server);
     me().miniGame = kind;
     return true;

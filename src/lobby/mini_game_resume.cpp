@@ -7,7 +7,7 @@ namespace niu {
 void lobbyScene::resumeMiniGame() {
     switchTo(kMiniGameLobby);
     // The fruit slot's server knows where the player is, whichever the game.
-    const YuleConfig* server = GameSystem::getInstance()->yuleConfig("furit");
+    const YuleConfig* server = GameSystem::getInstance()->yuleConfig(kFruitServer);
     if (!server) return;
     me().lobbyLoggedIn = false;
     stopCorvaneSocket();
@@ -19,8 +19,7 @@ void lobbyScene::onResume() {
 }
 
 void lobbyScene::openFunSocket(const YuleConfig& server) {
-    GameSystem::getInstance()->miniGameHost = server.ip;
-    GameSystem::getInstance()->miniGamePort = server.port;
+    GameSystem::getInstance()->chooseMiniGameServer(server);
     observe(kFunConnected, &lobbyScene::onSocketConnectedSlot);
     observe(kFunMessage, &lobbyScene::onMessageSlot);
     observe(kFunDisconnected, &lobbyScene::onSocketDisconnectedSlot);
@@ -40,7 +39,7 @@ void lobbyScene::onSocketConnectedSlot() {
 void lobbyScene::onMessageSlot(const Message& message) {
     if (message.cmd != FunLoginPacket::kId) return;
     if (message.result == FunLoginPacket::kStillInside) {
-        const bool hasHorseServer = GameSystem::getInstance()->yuleConfig("horse");
+        const bool hasHorseServer = GameSystem::getInstance()->yuleConfig(kHorseServer);
         if (me().miniGame == kFruitSlot) return enterFruitSlot();
         if (me().miniGame == kHorseRace && hasHorseServer) return enterHorseSlot();
         if (me().miniGame == kDragonTiger && hasHorseServer) return enterDTGame();

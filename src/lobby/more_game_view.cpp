@@ -145,7 +145,7 @@ void MoreGameView::httpReqError(const httpRspMsg& reply) {
 }
 
 void MoreGameView::onGameList(const httpRspMsg& reply) {
-    if (reply.result() != kDone) return toast("获取失败");
+    if (!reply.done()) return toast("获取失败");
     clearGamelist();
     for (const Json::Value& entry : json::getArray(reply.data, "games")) gameList.push_back(readGame(entry));
     std::ranges::stable_sort(gameList, {}, &GameDetail::status);
@@ -153,8 +153,8 @@ void MoreGameView::onGameList(const httpRspMsg& reply) {
 }
 
 void MoreGameView::onDownloadNoted(const httpRspMsg& reply, const GameDetail& game) {
-    if (reply.result() != kDone) return toast("下载失败");
-    speaker::showLocalContent("记得回来领奖励哦", speaker::kWhiteType);
+    if (!reply.done()) return toast("下载失败");
+    topNotice("记得回来领奖励哦");
     // The download closes the popup, and until then no other row is taken on.
     handledRow = game;
     scheduleOnce("download", kDownloadDelay, [this, url = game.durl] { download(url); });

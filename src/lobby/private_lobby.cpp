@@ -179,7 +179,7 @@ void privateLobby::onRoomFound(const privateRoom& room) {
 
 void privateLobby::onEntered(const enterPrivateRoomMsg& reply) {
     // The reply does not name the room, by which the table finds its prices.
-    me().roomId = lobbyScene::kPrivateRoomId;
+    me().roomId = kPrivateRoomId;
     myTransition::transitionRight(roomScene::createScene(
         roomScene::kPrivateRoom, {.players = reply.players, .baseStake = reply.baseStake}));
 }

@@ -42,7 +42,7 @@ void applyBelongings(const Json::Value& data, myinfo& player) {
     player.tips = getInt(data, "helpnum");
     player.roll = getInt(data, "roll");
     player.roll1 = getInt(data, "roll1");
-    player.coupons = saturatingAdd(player.roll, player.roll1);
+    player.coupons = player.couponTotal();
     player.rollString = getString(data, "rollString");
     player.roll1String = getString(data, "roll1String");
 }

@@ -2,11 +2,9 @@
 
 #include "app/prelude.h"
 #include "engine/scene/layer.h"
+#include "services/device_params.h"
 
 namespace niu {
-
-inline constexpr char kGuestSignIn[] = "Login.guest";
-inline constexpr char kAccountSignIn[] = "Login.account";
 
 /// The parameters of a guest's sign-in, to which an account's adds its name and password.
 Json::Value guestParams();

@@ -112,7 +112,7 @@ void lobbyScene::showHundredLobbyUI() {
 }
 
 bool lobbyScene::isDragonTigerOpen() {
-    const YuleConfig* server = GameSystem::getInstance()->yuleConfig("kestova");
+    const YuleConfig* server = GameSystem::getInstance()->yuleConfig(kDragonTigerServer);
     return server && server->open;
 }
 

@@ -18,8 +18,6 @@ using namespace lobbyTag;
 
 namespace {
 
-constexpr int kTooFewCoins = -4;
-
 void matchRoom(int roomId, const std::string& busyText) {
     Loading::show(busyText);
     me().roomId = roomId;
@@ -86,7 +84,7 @@ void lobbyScene::onJoined(loginGameMsg& reply) {
     if (own) return enterFiveSeatTable(reply);
 
     globals().autoMatch = false;
-    if (reply.result == kTooFewCoins) {
+    if (reply.result == kShortOfCoins) {
         if (const roomConfig* room = globals().getRoomConfigByRoomid(me().roomId)) offerCoinsForRoom(*room);
     } else if (reply.failed()) {
         toast(reply.text);

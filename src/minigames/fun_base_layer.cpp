@@ -8,13 +8,13 @@
 #include "services/audio_manage.h"
 #include "ui/alert_view.h"
 #include "ui/navigation.h"
+#include "ui/news.h"
 #include "ui/toast.h"
 #include "ui/transitions.h"
 
 namespace niu {
 namespace {
 
-constexpr float kHeartBeatSeconds = 20;
 constexpr int kFirstTickingSecond = 3;
 
 FunSocketManager& connection() {
@@ -147,7 +147,7 @@ void FunBaseLayer::onKickedOut() {
     kickedOut_ = true;
     stopPlaying();
     FunMessageFactory::releaseMessageFactory();
-    AlertView::create()->setPositiveButton([this] { goToHall(); })->showOne("您的账号在别处登录,现在退出");
+    showKickedOut([this] { goToHall(); });
 }
 
 bool FunBaseLayer::isHeldBy(std::span<const int64_t> ownBets) {

@@ -1,17 +1,9 @@
 #include "minigames/fun_socket_manager.h"
 
-#include "app/game_system.h"
 #include "minigames/fun_message_factory.h"
+#include "net/socket_manager.h"
 
 namespace niu {
-namespace {
-
-ServerAddress miniGameAddress() {
-    const GameSystem* servers = GameSystem::getInstance();
-    return {servers->miniGameHost, servers->miniGamePort};
-}
-
-}  // namespace
 
 FunSocketManager::FunSocketManager()
     : SingleConnection({

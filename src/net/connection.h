@@ -14,6 +14,9 @@ namespace niu {
 
 class TCPSocket;
 
+/// How often a scene tells its server that the player is still there.
+inline constexpr float kHeartBeatSeconds = 20;
+
 struct ServerAddress {
     std::string host;
     int port = 0;

@@ -10,6 +10,9 @@ namespace niu {
 
 class Connection;
 
+/// The refusals that mean the same in every game.
+enum SharedRefusal { kShortOfCoins = -4, kNotLoggedIn = -6, kShortOfCoinsToBet = -13 };
+
 /// One socket message. The same class sends a request and reads the reply or push of that command, and
 /// says no more than which fields these have, in which order:
 ///

@@ -35,4 +35,9 @@ void SocketManager::sendUdpPacket(const UdpMessage& report) {
                     kReportPort);
 }
 
+ServerAddress miniGameAddress() {
+    const GameSystem* servers = GameSystem::getInstance();
+    return {servers->miniGameHost, servers->miniGamePort};
+}
+
 }  // namespace niu

@@ -30,4 +30,7 @@ private:
 template <int Id>
 using LobbyMessage = MessageOn<SocketManager, Id>;
 
+/// Where the mini-game that the player is entering is served.
+ServerAddress miniGameAddress();
+
 }  // namespace niu

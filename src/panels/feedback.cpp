@@ -9,7 +9,6 @@ namespace niu {
 namespace {
 
 constexpr char kGetHistory[] = "Feedback.getHistory";
-constexpr int kReceived = 1;
 constexpr size_t kLongestQuestion = 80;
 
 }  // namespace
@@ -59,7 +58,7 @@ void feedback::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     if (reply.is(kGetHistory)) showHistory(json::getArray(reply.data, "msg"));
     const auto sent = questions_.settle(reply);
-    if (!sent || !reply.ok || reply.result() != kReceived) return;
+    if (!sent || !reply.done()) return;
     addOwnLine(*sent);
     if (question_->text() == *sent) question_->setText("");
 }

@@ -95,7 +95,7 @@ void loReView::submit() {
 
 void loReView::signIn(const Login& login) {
     Loading::show("登录游戏中...");
-    callApi("Login.account", login.params());
+    callApi(kAccountSignIn, login.params());
     storeLogin(kLoginAccount, login.account, login.password);
 }
 

@@ -8,13 +8,13 @@
 #include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
+#include "ui/player_look.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
 
 constexpr char kUpload[] = "Clientbase.uploadIcon";
-constexpr int kAccepted = 1;
 constexpr int kVipBadgeTag = 7;
 constexpr size_t kLongestNickname = 18;
 
@@ -80,8 +80,7 @@ myinfoview::myinfoview() : chosenSex_(me().sex) {
 
 Button* myinfoview::headButton() {
     Button* frame = button("grxx4_n.png", "grxx4_n.png")->onTap(withClick(localInfo::getLocalPic));
-    head_ = place(frame, sprite("nt1_n.png", frame->size() - Size{12, 12}));
-    if (me().picture) head_->setPicture(me().picture);
+    head_ = place(frame, headOf(me(), frame->size() - Size{12, 12}));
     Sprite* band = place(frame, sprite("grxx97_n.png"), Anchor::Bottom, {0, 6}, {.z = 2});
     place(band, label("上传头像", 24, kCream));
     return frame;
@@ -137,10 +136,7 @@ void myinfoview::showManOrWoman(bool man) {
 }
 
 void myinfoview::showVip() {
-    if (me().vip != 1) return;
-    head_->removeChild(kVipBadgeTag);
-    put(head_, sprite("room302_n.png"), {-8, head_->height() + 4}, Anchor::TopLeft,
-        {.z = 2, .tag = kVipBadgeTag});
+    if (me().vip == 1) addVipBadge(head_, {-8, 4}, kVipBadgeTag);
 }
 
 void myinfoview::updateInfo() {
@@ -177,7 +173,7 @@ void myinfoview::httpReqSuccess(const httpRspMsg& reply) {
 void myinfoview::saveAnswered(const httpRspMsg& reply) {
     const auto saved = saves_.settle(reply);
     if (!saved) return;
-    if (!reply.ok || reply.result() != kAccepted) {
+    if (!reply.done()) {
         toast("保存失败");
         return close();
     }
@@ -190,7 +186,7 @@ void myinfoview::saveAnswered(const httpRspMsg& reply) {
 }
 
 void myinfoview::uploadAnswered(const httpRspMsg& reply) {
-    if (reply.result() != kAccepted) return toast("上传失败");
+    if (!reply.done()) return toast("上传失败");
     me().picUrl = json::getString(reply.data, "icon");
     toast("头像上传成功");
     if (!me().picture) return;

@@ -10,6 +10,7 @@
 #include "services/audio_manage.h"
 #include "shop/vip_purchase.h"
 #include "ui/loading.h"
+#include "ui/news.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
 
@@ -36,7 +37,7 @@ Sprite* addTile(Node* page, Anchor side, Picture emblem, Button* action, const s
 }
 
 void quickMatch() {
-    if (me().banDays > 0) return toast(formatted("您的账号异常，封号%d天，有疑问请联系客服", me().banDays));
+    if (me().banDays > 0) return toast(banNotice());
     Loading::show("正在寻找房间...");
     sendMessage<fastMatchMsg>();
 }

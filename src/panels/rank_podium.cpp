@@ -1,13 +1,7 @@
 #include "panels/rank_podium.h"
+#include "ui/amounts.h"
 
 namespace niu {
-
-std::string abbreviatedAmount(int64_t amount) {
-    constexpr int64_t kWan = 10'000, kYi = kWan * kWan;
-    if (amount >= kYi) return formatted("%.1f亿", static_cast<double>(amount) / kYi);
-    if (amount >= kWan) return formatted("%.1f万", static_cast<double>(amount) / kWan);
-    return formatted("%lld", amount);
-}
 
 RankPodium::RankPodium() : Sprite("ph21_n.png") {
     constexpr const char* kTitles[] = {"第一名", "第二名", "第三名"};

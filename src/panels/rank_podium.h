@@ -12,9 +12,6 @@ inline constexpr char kRankStockHead[] = "nan_n.png";
 inline constexpr Color kRankTextColor{239, 182, 111};
 inline constexpr Color kRankAmountColor{255, 228, 0};
 
-/// An amount in 亿 or 万 with one decimal, or in full below 10,000.
-std::string abbreviatedAmount(int64_t amount);
-
 /// The stand of a rank list's top three, with the banner that congratulates them.
 class RankPodium : public Sprite {
 public:

@@ -3,6 +3,7 @@
 #include "app/myinfo.h"
 #include "panels/panel_kit.h"
 #include "ui/loading.h"
+#include "ui/player_look.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -42,7 +43,7 @@ std::string scoreText(int64_t score) {
 /// Puts a player's picture, nickname and score on a row.
 void addPlayer(Node* line, const userdata& player, float fontSize, Label* score) {
     const float middle = line->height() / 2, side = line->height() - 15;
-    Sprite* head = sprite(player.picture ? Picture(player.picture) : kRankStockHead, {side, side});
+    Sprite* head = headOf(player, {side, side}, kRankStockHead);
     put(line, head, {kHeadLeft, middle}, Anchor::Left, {.tag = kHeadTag});
     place(head, sprite("lobbybox.png", {side + 4, side + 4}));
 

@@ -12,4 +12,8 @@ Json::Value deviceParams();
 /// or registering as a guest or with a password.
 Json::Value signInParams();
 
+// The methods that sign in; the second serves names, phone numbers and QQ alike.
+inline constexpr char kGuestSignIn[] = "Login.guest";
+inline constexpr char kAccountSignIn[] = "Login.account";
+
 }  // namespace niu

@@ -29,6 +29,8 @@ struct httpRspMsg {
     bool is(std::string_view method) const { return ok && tag == method; }
     /// The "result" of the data, which most methods answer with.
     int result(int missing = 0) const { return json::getInt(data, "result", missing); }
+    /// Whether the method did what was asked, which all of them report alike.
+    bool done() const { return result() == 1; }
 };
 
 /// A downloaded picture.

@@ -2,6 +2,7 @@
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
+#include "ui/toast.h"
 
 namespace niu {
 namespace {
@@ -10,7 +11,7 @@ void takeBalances(const Json::Value& data) {
     me().coins = json::getInt64(data, "money");
     me().roll = json::getInt(data, "roll");
     me().roll1 = json::getInt(data, "roll1");
-    me().coupons = saturatingAdd(me().roll, me().roll1);
+    me().coupons = me().couponTotal();
     me().vipDays = json::getInt(data, "vipexptime");
     me().horn = json::getInt(data, "horn");
 }
@@ -29,6 +30,12 @@ void takeDelivery(const Json::Value& data) {
     takeBalances(data);
     if (me().vipDays > 0) me().vip = 1;
     post(kUpdateMyInfo);
+}
+
+void takeReliefCoins(const Json::Value& data) {
+    me().coins = json::getInt64(data, "money");
+    toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。",
+                    json::getInt(data, "rewardMoney")));
 }
 
 }  // namespace niu

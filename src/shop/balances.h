@@ -11,4 +11,11 @@ void takeGameInfo(const Json::Value& data);
 /// From an accepted "Clientbase.getPayInfo", which can start a VIP period but never ends one.
 void takeDelivery(const Json::Value& data);
 
+/// Asks for a bankrupt player's free coins, of which a day has only so many.
+inline constexpr char kReliefMethod[] = "Clientbase.getBankruptReward";
+inline constexpr int kReliefUsedUp = -2;
+
+/// From a `kReliefMethod` that was granted. It announces the coins to the player only.
+void takeReliefCoins(const Json::Value& data);
+
 }  // namespace niu

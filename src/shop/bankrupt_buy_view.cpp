@@ -2,6 +2,7 @@
 
 #include "app/myinfo.h"
 #include "engine/core/random.h"
+#include "shop/balances.h"
 #include "shop/shop_model.h"
 #include "ui/transitions.h"
 
@@ -81,12 +82,12 @@ void BankruptBuyView::onRewardClick(Widget* sender) {
 }
 
 void BankruptBuyView::onCloseClick() {
-    if (me().isBankrupt()) callApi("Clientbase.getBankruptReward");
+    if (me().isBankrupt()) callApi(kReliefMethod);
     dismiss();
 }
 
 void BankruptBuyView::httpReqSuccess(const httpRspMsg& reply) {
-    if (!reply.is(shopModel::kGetPayInfo) || reply.result() != 1) return;
+    if (!reply.is(shopModel::kGetPayInfo) || !reply.done()) return;
     if (json::getInt(reply.data, "source") != SOURCE_BANKRUPT) return;
     showResult(json::getInt64(reply.data, "exchangenum"), json::getInt64(reply.data, "box1"),
                json::getInt64(reply.data, "box2"));

@@ -74,11 +74,11 @@ void exchangeScene::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     if (reply.tag == kCreateExchangeOrder) {
         onOrderAnswered(reply);
-    } else if (reply.is(kGetGoods) && reply.result() == 1) {
+    } else if (reply.is(kGetGoods) && reply.done()) {
         onGoodsList(json::getArray(reply.data, "list"));
     } else if (reply.is(kGetLog) && reply.data.isArray()) {
         onRecords(reply.data);
-    } else if (reply.is(shopModel::kGetGameInfo) && reply.result() == 1 && pending_ && pending_->accepted) {
+    } else if (reply.is(shopModel::kGetGameInfo) && reply.done() && pending_ && pending_->accepted) {
         toast(formatted("兑换成功，获得%s", pending_->name));
         pending_.reset();
     }
@@ -107,7 +107,7 @@ void exchangeScene::httpReqImg(const httpRspImg& picture) {
 }
 
 void exchangeScene::onOrderAnswered(const httpRspMsg& reply) {
-    const bool done = reply.result() == 1;
+    const bool done = reply.done();
     if (done) {
         me().coins = json::getInt64(reply.data, "money");
         me().coupons = json::getInt(reply.data, "leaveRoll");

@@ -43,7 +43,7 @@ void inputphone::submit() {
 void inputphone::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.tag != kGetPassword && reply.tag != kCreateExchangeOrder) return;
     if (reply.tag == kGetPassword) toast(recoveryOutcome(reply.result()));
-    if (reply.result() == 1) close();
+    if (reply.done()) close();
 }
 
 }  // namespace niu

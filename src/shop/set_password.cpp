@@ -38,7 +38,7 @@ void setPassword::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.tag != kCreateSafe) return;
     waiting_ = false;
     if (!reply.ok) return;
-    if (reply.result() != 1) return toast("设置失败，请重试");
+    if (!reply.done()) return toast("设置失败，请重试");
     me().bankPasswordSet = 1;
     close();
     warehouse::show();

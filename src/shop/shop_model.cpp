@@ -50,7 +50,7 @@ shopModel* shopModel::getInstance() {
 
 void shopModel::httpReqSuccess(const httpRspMsg& reply) {
     if (!reply.ok) return abandonRequest(reply.tag);
-    const bool done = reply.result() == 1;
+    const bool done = reply.done();
     if (reply.tag == kShopList && done) {
         onProductList(json::getArray(reply.data, "list"));
     } else if (reply.tag == kCreateOrder) {

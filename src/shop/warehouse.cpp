@@ -22,8 +22,7 @@ constexpr size_t kLongestEntry = 20;
 /// Amounts travel as doubles, which hold no larger whole number exactly.
 constexpr int64_t kLargestAmount = int64_t{1} << 53;
 
-constexpr int kDone = 1;
-enum DepositRefusal { kVipExpired = -1, kNotIdle = -3, kDepositByBanker = -4 };
+enum DepositResult { kDeposited = 1, kVipExpired = -1, kNotIdle = -3, kDepositByBanker = -4 };
 enum WithdrawalRefusal { kBetting = -2, kWithdrawalByBanker = -3 };
 
 EditBox* addEntry(Widget* page, std::string_view placeholder, float depth) {
@@ -127,7 +126,7 @@ void warehouse::httpReqSuccess(const httpRspMsg& reply) {
 
 void warehouse::onDeposited(const httpRspMsg& reply) {
     switch (reply.result()) {
-        case kDone:
+        case kDeposited:
             depositAmount_->setText("");
             updateMoney(reply.data);
             return toast("存金币成功");
@@ -139,7 +138,7 @@ void warehouse::onDeposited(const httpRspMsg& reply) {
 }
 
 void warehouse::onWithdrawn(const httpRspMsg& reply) {
-    if (reply.result() == kDone) {
+    if (reply.done()) {
         withdrawAmount_->setText("");
         password_->setText("");
         updateMoney(reply.data);

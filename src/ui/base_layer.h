@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/connection.h"
 #include "net/message.h"
 #include "services/http_req.h"
 #include "ui/layout.h"
@@ -35,8 +36,6 @@ protected:
     void offerReconnect();
     /// Offers to reconnect while there is no connection, and then answers true.
     bool refuseOffline();
-
-    static constexpr float kHeartBeatSeconds = 20;
 
     TextDictionary textDictionary;
 };

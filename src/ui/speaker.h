@@ -5,9 +5,10 @@
 namespace niu {
 
 /// The marquee: a line of text at the top of the screen. Each call makes a node that removes itself; nothing
-/// queues or replaces earlier ones. Type 2 is drawn white, any other light yellow.
+/// queues or replaces earlier ones. Every type but `kWhiteType` is drawn light yellow.
 class speaker : public Node {
 public:
+    static constexpr short kYellowType = 1;
     static constexpr short kWhiteType = 2;
 
     speaker(const std::string& text, short marqueeType);

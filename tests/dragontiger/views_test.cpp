@@ -3,6 +3,7 @@
 #include "dragontiger/views/dt_bankers_view.h"
 #include "dragontiger/views/dt_game_over_view.h"
 #include "dragontiger/views/dt_history.h"
+#include "ui/amounts.h"
 
 namespace niu {
 namespace {
@@ -91,7 +92,7 @@ TEST(DTTexts, Coins) {
                             {10'000'000, "1000.0万", "1000万"},
                             {99'999'999, "10000.0万", "10000万"},
                             {100'000'000, "1.0亿", "1.0亿"}}) {
-        EXPECT_EQ(dtCoinsText(row.coins), row.balance);
+        EXPECT_EQ(abbreviatedAmount(row.coins), row.balance);
         EXPECT_EQ(DTBankersView::coinsNeededText(row.coins), "需要金币" + row.needed);
     }
 }

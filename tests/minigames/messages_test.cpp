@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using wire::expectRequest;
 using wire::kOk;
 using wire::parsed;
 
@@ -30,14 +31,6 @@ template <class Table>
 void expectBets(const Table& table, int firstOwn, int firstTotal) {
     for (int i = 0; i < std::ssize(table.myBets); ++i)
         EXPECT_THAT(std::tie(table.myBets[i], table.allBets[i]), FieldsAre(firstOwn + i, firstTotal + i));
-}
-
-template <class T>
-void expectRequest(
-    const std::string& body, void (*fill)(T&) = [](T&) {}) {
-    T request;
-    fill(request);
-    EXPECT_EQ(wire::bodyOf(request), wire::hex(body)) << "command " << T::kId;
 }
 
 struct MiniGameMessages : testing::Test {

@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using wire::expectRequest;
 using wire::kOk;
 using wire::parsed;
 
@@ -44,14 +45,6 @@ void expectProfile(const userdata& player) {
     EXPECT_THAT(std::tie(player.picUrl, player.sex, player.vip, player.games, player.wins, player.coupons,
                          player.tips, player.shownId),
                 FieldsAre("p", 2, 1, 30, 12, 5, 3, 808));
-}
-
-template <class T>
-void expectRequest(
-    const std::string& body, void (*fill)(T&) = [](T&) {}) {
-    T request;
-    fill(request);
-    EXPECT_EQ(wire::bodyOf(request), wire::hex(body)) << "command " << T::kId;
 }
 
 TEST_F(Messages, TheFactoryKnowsExactlyItsTables) {

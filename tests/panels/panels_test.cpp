@@ -13,6 +13,7 @@
 #include "services/audio_manage.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/stage.h"
+#include "ui/amounts.h"
 #include "ui/loading.h"
 
 namespace niu {

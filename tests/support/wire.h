@@ -32,6 +32,15 @@ InputPacket packet(int command, std::string_view body);
 /// The unscrambled body of a request, as plain hex.
 std::string bodyOf(const Message& request);
 
+/// Expects a request, once `fill` has set its fields, to have the body.
+template <class T>
+void expectRequest(
+    const std::string& body, void (*fill)(T&) = [](T&) {}) {
+    T request;
+    fill(request);
+    EXPECT_EQ(bodyOf(request), hex(body)) << "command " << T::kId;
+}
+
 /// A message that has read the body. The test fails if it left any of it unread.
 template <class T>
 Ref<T> parsed(std::string_view body) {

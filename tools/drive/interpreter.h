@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <map>
 #include <string>
@@ -32,11 +33,21 @@ private:
     Answer run(const Words& words);
     std::string expanded(const std::string& line) const;
 
+    /// How many seconds a command waits unless it is told otherwise.
+    static constexpr double kPatience = 10;
+    static double secondsIn(const Words& arguments, size_t index);
+    static Answer failure(std::string text) { return {false, std::move(text)}; }
+    /// The texts on screen, to show with a failure where the script had got to.
+    static std::string screenSummary();
+
+    // interpreter.cpp: the language itself
+    Answer set(const Words& arguments);
+    Answer check(const Words& arguments);
+    Answer attempt(const Words& arguments);
+    Answer include(const Words& arguments);
+
+    // interpreter_input.cpp
     Answer tap(const Words& arguments);
-    Answer expect(const Words& arguments);
-    Answer gone(const Words& arguments);
-    Answer never(const Words& arguments);
-    Answer text(const Words& arguments);
     Answer type(const Words& arguments);
     Answer key(const Words& arguments);
     Answer back(const Words& arguments);
@@ -45,23 +56,27 @@ private:
     Answer wait(const Words& arguments);
     Answer background(const Words& arguments);
     Answer foreground(const Words& arguments);
+    Answer pick(const Words& arguments);
+
+    // interpreter_checks.cpp
+    Answer expect(const Words& arguments);
+    Answer gone(const Words& arguments);
+    Answer never(const Words& arguments);
+    Answer text(const Words& arguments);
     Answer shot(const Words& arguments);
     Answer dump(const Words& arguments);
+    Answer server(const Words& arguments);
+    Answer coins(const Words& arguments);
+    Answer heard(const Words& arguments);
+    Answer opened(const Words& arguments);
+    Answer ended(const Words& arguments);
+
+    // interpreter_stress.cpp
     Answer monkey(const Words& arguments);
     Answer retreat(const Words& arguments);
     Answer seed(const Words& arguments);
     Answer record(const Words& arguments);
     Answer havoc(const Words& arguments);
-    Answer server(const Words& arguments);
-    Answer coins(const Words& arguments);
-    Answer heard(const Words& arguments);
-    Answer opened(const Words& arguments);
-    Answer pick(const Words& arguments);
-    Answer ended(const Words& arguments);
-    Answer set(const Words& arguments);
-    Answer check(const Words& arguments);
-    Answer attempt(const Words& arguments);
-    Answer include(const Words& arguments);
 
     Driver& driver_;
     std::map<std::string, std::string> variables_;

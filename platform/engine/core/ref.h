@@ -12,8 +12,6 @@ public:
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted() = default;
 
-    int referenceCount() const { return references_; }
-
 private:
     template <class>
     friend class Ref;

@@ -76,7 +76,7 @@ void ScrollView::touched(TouchPhase phase, const Touch& touch) {
         const float within = clamped(now + step);
         const float pulled = now == clamped(now) ? within + (now + step - within) * kPullResistance
                                                  : now + step * kPullResistance;
-        scrollTo(bounce_ ? pulled : within);
+        scrollTo(pulled);
     } else if (std::exchange(dragging_, false)) {
         unschedule(&ScrollView::trackSpeed);
         schedule(&ScrollView::glide, 0);
@@ -90,7 +90,7 @@ void ScrollView::trackSpeed(float seconds) {
 void ScrollView::glide(float seconds) {
     const float next = along(offset()) + speed_ * seconds;
     const float rest = clamped(next);
-    const float beyond = bounce_ ? (next - rest) * std::exp(-kSpring * seconds) : 0;
+    const float beyond = (next - rest) * std::exp(-kSpring * seconds);
     speed_ *= std::exp(-(next == rest ? kFriction : 2 * kSpring) * seconds);
 
     const bool settled = std::abs(speed_) < kSlowestGlide && std::abs(beyond) < 0.5f;

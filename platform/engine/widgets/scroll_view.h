@@ -23,9 +23,6 @@ public:
     void jumpToStart();
     void jumpToEnd();
 
-    /// Whether the content can be pulled beyond its ends and springs back; on at first.
-    void setBounce(bool bounce) { bounce_ = bounce; }
-
 protected:
     /// Resizes the content and keeps the view as far from its start as it was, within the new ends.
     void resizeContent(float length);
@@ -49,7 +46,6 @@ private:
 
     Direction direction_;
     Ref<Node> content_;
-    bool bounce_ = true;
     bool dragging_ = false;
     float speed_ = 0;
     float draggedThisFrame_ = 0;

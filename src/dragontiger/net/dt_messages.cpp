@@ -20,7 +20,7 @@ std::string seatProfileJson() {
     profile["sex"] = me().sex;
     profile["vip"] = me().vip;
     profile["picUrl"] = me().picUrl;
-    profile["gemticket"] = saturatingAdd(me().roll, me().roll1);
+    profile["gemticket"] = me().couponTotal();
     profile["win"] = me().wins;
     profile["loseTimes"] = saturatingSub(me().games, me().wins);
     profile["sum"] = me().games;
@@ -41,7 +41,7 @@ Ref<Message> createDTMessage(int id) {
 }
 
 void DTLoginPacket::writeBody(OutputPacket& out) const {
-    out << me().uid << me().nickname << me().coins << json::write(channelJson()) << me().mtkey;
+    writeLogin(out, channelJson());
 }
 
 void DTLoginPacket::parseData(InputPacket& in) {

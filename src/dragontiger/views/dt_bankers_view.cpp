@@ -2,6 +2,7 @@
 
 #include "dragontiger/net/dt_messages.h"
 #include "net/message_factory.h"
+#include "ui/amounts.h"
 
 namespace niu {
 
@@ -25,11 +26,10 @@ void DTBankersView::updateStatus(bool joinShown, bool leaveShown, bool leaveActi
 }
 
 std::string DTBankersView::coinsNeededText(int64_t coins) {
-    const auto exact = static_cast<double>(coins);
-    if (coins >= 100'000'000) return formatted("需要金币%0.1f亿", exact / 100'000'000);
-    if (coins >= 10'000'000) return formatted("需要金币%0.0f万", exact / 10'000);
-    if (coins >= 10'000) return formatted("需要金币%0.1f万", exact / 10'000);
-    return formatted("需要金币%lld", coins);
+    // Four figures of 万 leave no room for a decimal.
+    const bool whole = coins >= 1'000 * kTenThousand && coins < kHundredMillion;
+    if (whole) return formatted("需要金币%0.0f万", static_cast<double>(coins) / kTenThousand);
+    return "需要金币" + abbreviatedAmount(coins);
 }
 
 void DTBankersView::onMessage(Message& message) {

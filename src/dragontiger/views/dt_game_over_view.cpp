@@ -5,6 +5,7 @@
 #include "dragontiger/views/dt_popup.h"
 #include "net/message_factory.h"
 #include "services/audio_manage.h"
+#include "ui/amounts.h"
 
 namespace niu {
 namespace {
@@ -121,13 +122,11 @@ void DTGameOverView::update() {
         return scheduleOnce(&DTGameOverView::dismiss, 2);
     }
     shown_ = updateStep(shown_, win_);
-    number_->setText(formatted(shown_ > 0 ? "+%lld" : "%lld", shown_));
+    number_->setText(signedAmount(shown_));
 }
 
 int64_t DTGameOverView::updateStep(int64_t shown, int64_t win) {
-    const bool large = win > kCountSteps || win < -kCountSteps;
-    const int64_t next = saturatingAdd(shown, large ? win / kCountSteps : win);
-    return win > 0 ? std::min(next, win) : std::max(next, win);
+    return countUpStep(shown, win, kCountSteps);
 }
 
 void DTGameOverView::dismiss() {

@@ -3,6 +3,7 @@
 #include "app/myinfo.h"
 #include "net/messages/blocks.h"
 #include "services/http_req.h"
+#include "ui/player_look.h"
 #include "ui/transitions.h"
 
 namespace niu {
@@ -15,12 +16,14 @@ userdata figuresOf(const DTplayerInfo& player) {
     userdata figures;
     if (player.uid == me().uid) {
         figures = me();
-        figures.coupons = saturatingAdd(me().roll, me().roll1);
+        figures.coupons = me().couponTotal();
         if (figures.shownId == 0) figures.shownId = me().uid;
     } else {
         figures.profileJson = player.jsonInfo;
         parseProfile(figures);
     }
+    figures.nickname = player.nickname;
+    figures.coins = player.coins;
     return figures;
 }
 
@@ -33,14 +36,8 @@ DTPlayerInfoView::DTPlayerInfoView(const DTplayerInfo& player, bool showBankerTi
         place(card, sprite(placeholder, placeholder.size() * kPictureScale), Anchor::TopLeft, {20, -20});
 
     const userdata figures = figuresOf(player);
-    std::vector<std::string> lines{
-        formatted("昵称:%s", player.nickname),
-        formatted("ID :%d", figures.shownId),
-        figures.sex == kMale ? "性别:男" : "性别:女",
-        formatted("金币:%lld", player.coins),
-        formatted("战绩:%d总/%d胜", figures.games, figures.wins),
-        formatted("星券:%d", figures.coupons),
-    };
+    std::vector<std::string> lines = profileLines(figures, figures.shownId);
+    lines.pop_back();  // Tips buy nothing at this table.
     if (showBankerTimes) lines.push_back(formatted("坐庄剩余次数:%d", int{player.bankerTimes}));
 
     LinearBox* texts = place(card, column(card->size() - Size{picture->width() + 50, 20}), Anchor::TopLeft,

@@ -25,10 +25,4 @@ Sprite* addPortrait(Node* frame, Picture placeholder) {
     return place(frame, sprite(std::move(placeholder), frame->size() - kRim));
 }
 
-std::string dtCoinsText(int64_t coins) {
-    if (coins > 99'999'999) return formatted("%0.1f亿", static_cast<double>(coins) / 100'000'000);
-    if (coins > 9'999) return formatted("%0.1f万", static_cast<double>(coins) / 10'000);
-    return std::to_string(coins);
-}
-
 }  // namespace niu

@@ -20,7 +20,4 @@ AtlasLabel* dtLargeNumber(std::string_view text, bool loss = false);
 /// A player's picture inside its frame, which is the parent. It keeps its size when the download arrives.
 Sprite* addPortrait(Node* frame, Picture placeholder);
 
-/// A balance as the table shows it: 9999, 1.0万, 1.0亿.
-std::string dtCoinsText(int64_t coins);
-
 }  // namespace niu

@@ -93,8 +93,7 @@ bool FruitScene::subMoney(int64_t chips) {
 }
 
 void FruitScene::goToShop() {
-    shopModel::getInstance()->buyRoomMostExpensiveGoods(
-        formatted("您的金币不足%lld，无法下注！", fruitTable().minMoney));
+    shop().buyRoomMostExpensiveGoods(formatted("您的金币不足%lld，无法下注！", fruitTable().minMoney));
 }
 
 }  // namespace niu

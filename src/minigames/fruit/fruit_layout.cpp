@@ -1,6 +1,7 @@
 #include "app/myinfo.h"
 #include "minigames/fruit/coin_unit.h"
 #include "minigames/fruit/fruit_scene.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
@@ -93,7 +94,7 @@ void FruitScene::addConsole() {
 
 void FruitScene::addPlayer() {
     const Picture placeholder = "sgj_testU.jpg";
-    Sprite* portrait = sprite(me().getImg() ? Picture(me().getImg()) : placeholder, placeholder.size());
+    Sprite* portrait = headOf(me(), placeholder.size(), placeholder);
     place(this, portrait, Anchor::BottomLeft, {50, 20});
     place(portrait, sprite("lobbybox.png", portrait->size() + Size{8, 8}));
 

@@ -33,9 +33,7 @@ void FruitScene::onMessage(Message& message) {
             break;
         case FruitUserBetPacket::kId:
         case FruitTableBetsPacket::kId: upAllBets(); break;
-        case FruitXuYaPacket::kId:
-            message.result == FruitXuYaPacket::kTooFewCoins ? goToShop() : upAllBets();
-            break;
+        case FruitXuYaPacket::kId: message.result == kShortOfCoinsToBet ? goToShop() : upAllBets(); break;
         case FruitGameResultPacket::kId:
             if (!message.failed()) playResult();
             break;

@@ -65,18 +65,18 @@ void HorseScene::loadChatUI() {
     const auto sendChat = [](const std::string& text) {
         sendFunMessage<HorseChatPacket>([&](HorseChatPacket& chat) { chat.chatText = text; });
     };
-    chatLayer = add(make<FunChatPanel>(look, chatButton, sendChat), {.z = FunOverlay::kZ});
+    chatLayer = add(make<FunChatPanel>(look, chatButton, sendChat));
     place(chatLayer->panel(), sprite("pm_ltz.png"), Anchor::Top, {0, -15});
     place(chatLayer->panel(), sprite("pm_ltk.png"), Anchor::Centre, {0, 20});
 }
 
 void HorseScene::loadHirstoryUI() {
-    historyLayer = add(make<HorseHistoryPanel>(), {.z = FunOverlay::kZ});
+    historyLayer = add(make<HorseHistoryPanel>());
     addSideButton("pm_ls.png", kHistoryRow)->onTap([this] { showHirstoryBox(); });
 }
 
 void HorseScene::loadHelpUI() {
-    helpLayer = add(make<FunOverlay>("pm_lspl_k.png"), {.z = FunOverlay::kZ});
+    helpLayer = add(make<FunOverlay>("pm_lspl_k.png"));
     addSideButton("pm_help.png", kHelpRow)->onTap([this] { showHelpBox(); });
     Widget* panel = helpLayer->panel();
     place(panel, sprite("pm_helpTitle.png"), Anchor::Top, {0, -25});

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "minigames/horse_table_bean.h"
+#include "ui/amounts.h"
 #include "ui/layout.h"
 
 // What several views of the horse race show alike.
 namespace niu {
 
 inline constexpr Color kHorseGold{247, 198, 95};
-/// Chips and most amounts are counted in ten-thousands of coins.
-inline constexpr int64_t kTenThousand = 10'000;
 
 inline Picture pairPicture(const HorsePair& pair) {
     return formatted("pm_%d_%d.png", pair.first, pair.second);

@@ -67,11 +67,8 @@ void HorseScene::onMessage(Message& message) {
             if (!message.failed()) sendFunMessage<FunOnlineNumPacket>();
             return;
         case FunLoginServerPacket::kId:
-            if (message.failed()) return;
-            // A new seat has no bets yet, whatever the board showed when the last one was lost.
-            betScene->resetBet();
-            betPlane->upBetPlane();
-            return sendFunMessage<HorseGetHistoryPacket>();
+            if (!message.failed()) onSeated();
+            return;
         case FunGetTableInfPacket::kId:
             if (message.failed() && message.result != FunGetTableInfPacket::kNoTable) return;
             sendFunMessage<FunOnlineNumPacket>();
@@ -97,6 +94,13 @@ void HorseScene::onMessage(Message& message) {
     }
 }
 
+// A new seat has no bets yet, whatever the board showed when the last one was lost.
+void HorseScene::onSeated() {
+    betScene->resetBet();
+    betPlane->upBetPlane();
+    sendFunMessage<HorseGetHistoryPacket>();
+}
+
 void HorseScene::onTableStatus() {
     if (horseTable().tableStatus == HorseTableBean::kBetting) post(kHorseBetting);
     betScene->changeTableStatusTitle();
@@ -107,7 +111,7 @@ void HorseScene::onChat(const HorseChatPacket& chat) {
     if (chat.result == 0) {
         chatLayer->addLine(chat.senderName, chat.chatText);
         onUpdateUserInfo();
-    } else if (chat.result == HorseChatPacket::kTooFewCoins) {
+    } else if (chat.result == kShortOfCoins) {
         toast(formatted("资产超过%d才能聊天！", horseTable().chatMoney));
     }
 }

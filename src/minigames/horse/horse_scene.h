@@ -43,6 +43,7 @@ private:
     void backClick();
     void showMessage();
     void onMessage(Message& message) override;
+    void onSeated();
     void onTableStatus();
     void onChat(const HorseChatPacket& chat);
     void initTable() override;

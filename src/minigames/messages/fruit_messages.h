@@ -34,8 +34,6 @@ struct FruitChatPacket : FunChatPacket<519> {};
 
 /// Repeats the bets of the round before.
 struct FruitXuYaPacket : FunMessage<520> {
-    static constexpr int kTooFewCoins = -13;
-
     void writeBody(OutputPacket& out) const override { writeSeatPrefix(out); }
     void readBody(InputPacket& in) override;
 };

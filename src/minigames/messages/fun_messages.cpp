@@ -6,10 +6,10 @@
 namespace niu {
 namespace {
 
-std::string sessionData() {
-    Json::Value session = channelJson();
-    session["gameid"] = kGameId;
-    return json::write(session);
+Json::Value channelAndGame() {
+    Json::Value channel = channelJson();
+    channel["gameid"] = kGameId;
+    return channel;
 }
 
 /// Null for a game that keeps no table state here.
@@ -22,7 +22,7 @@ FunTableBean* tableOf(int miniGame) {
 }  // namespace
 
 void FunLoginPacket::writeBody(OutputPacket& out) const {
-    out << me().uid << me().nickname << me().coins << sessionData() << me().mtkey;
+    writeLogin(out, channelAndGame());
 }
 
 void FunLoginPacket::readBody(InputPacket& in) {
@@ -53,7 +53,7 @@ void FunClientSpeakerPacket::parseData(InputPacket& in) {
 }
 
 void FunLoginServerPacket::writeBody(OutputPacket& out) const {
-    out << me().uid << me().nickname << me().tableId << me().coins << sessionData();
+    out << me().uid << me().nickname << me().tableId << me().coins << json::write(channelAndGame());
 }
 
 void FunLoginServerPacket::readBody(InputPacket& in) {

@@ -34,9 +34,7 @@ struct HorseGameResultPacket : FunMessage<534> {
     void readBody(InputPacket& in) override;
 };
 
-struct HorseChatPacket : FunChatPacket<535> {
-    static constexpr int kTooFewCoins = -4;
-};
+struct HorseChatPacket : FunChatPacket<535> {};
 
 /// Repeats the bets of the round before. The scene has no button for it.
 struct HorseXuYaPacket : FunMessage<536> {

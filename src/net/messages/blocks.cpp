@@ -42,6 +42,10 @@ Json::Value channelJson() {
     return json::object({{"sid", me().sid}, {"cid", localInfo::getCid()}, {"pid", localInfo::getPid()}});
 }
 
+void writeLogin(OutputPacket& out, const Json::Value& channel) {
+    out << me().uid << me().nickname << me().coins << json::write(channel) << me().mtkey;
+}
+
 std::string ownProfileJson() {
     Json::Value profile = channelJson();
     profile["uid"] = me().uid;

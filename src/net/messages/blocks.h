@@ -51,6 +51,8 @@ InputPacket& readList(InputPacket& in, std::vector<Entry>& list) {
 
 /// "sid", "cid" and "pid": how the player signed in, and through which channel. Every login carries them.
 Json::Value channelJson();
+/// The body of a login, on any connection.
+void writeLogin(OutputPacket& out, const Json::Value& channel);
 /// The own profile, as the other players at a card table get it.
 std::string ownProfileJson();
 /// Fills the profile fields of a record from its `profileJson`, unless that is malformed.

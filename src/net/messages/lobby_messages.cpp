@@ -6,8 +6,6 @@
 namespace niu {
 namespace {
 
-constexpr int16_t kPlayerLine = 2;
-
 void readOwnTable(InputPacket& in) {
     in >> skip<int32_t> >> me().tableId;
     me().roomId = in.ReadShort();
@@ -16,7 +14,7 @@ void readOwnTable(InputPacket& in) {
 }  // namespace
 
 void loginlobbyMsg::writeBody(OutputPacket& out) const {
-    out << me().uid << me().nickname << me().coins << json::write(channelJson()) << me().mtkey;
+    writeLogin(out, channelJson());
 }
 
 void loginlobbyMsg::readBody(InputPacket& in) {

@@ -8,6 +8,8 @@ namespace niu {
 
 /// The result of a login or match when the player still sits at a table.
 inline constexpr int kStillSeated = 1;
+/// The type of a loudspeaker line that a player sent.
+inline constexpr int16_t kPlayerLine = 2;
 
 /// Logs in to the lobby server. With `kStillSeated` the reply sets the own `tableId` and `roomId`.
 struct loginlobbyMsg : LobbyMessage<1> {

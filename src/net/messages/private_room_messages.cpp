@@ -5,7 +5,6 @@
 namespace niu {
 namespace {
 
-constexpr int16_t kPrivateRoomId = 4;
 constexpr int16_t kSeats = 5;
 
 void readRoom(InputPacket& in, privateRoom& room) {
@@ -15,7 +14,7 @@ void readRoom(InputPacket& in, privateRoom& room) {
 }  // namespace
 
 void createPrivateRoomMsg::writeBody(OutputPacket& out) const {
-    out << me().uid << kPrivateRoomId << kSeats << roomName << int16_t(!password.empty()) << password
+    out << me().uid << int16_t{kPrivateRoomId} << kSeats << roomName << int16_t(!password.empty()) << password
         << me().coins;
 }
 
@@ -26,7 +25,7 @@ void createPrivateRoomMsg::readBody(InputPacket& in) {
 }
 
 void getRoomListMsg::writeBody(OutputPacket& out) const {
-    out << me().uid << kPrivateRoomId;
+    out << me().uid << int16_t{kPrivateRoomId};
 }
 
 void getRoomListMsg::readBody(InputPacket& in) {
@@ -35,7 +34,7 @@ void getRoomListMsg::readBody(InputPacket& in) {
 }
 
 void enterPrivateRoomMsg::writeBody(OutputPacket& out) const {
-    out << me().uid << me().nickname << me().tableId << me().coins << kPrivateRoomId << password
+    out << me().uid << me().nickname << me().tableId << me().coins << int16_t{kPrivateRoomId} << password
         << ownProfileJson();
 }
 
@@ -52,7 +51,7 @@ void enterPrivateRoomMsg::readBody(InputPacket& in) {
 }
 
 void searchPrivateRoomMsg::writeBody(OutputPacket& out) const {
-    out << me().uid << kPrivateRoomId << roomNumber;
+    out << me().uid << int16_t{kPrivateRoomId} << roomNumber;
 }
 
 void searchPrivateRoomMsg::readBody(InputPacket& in) {

@@ -18,15 +18,10 @@
 namespace niu {
 namespace {
 
-enum Result { kNoSeat = -1, kNoTable = -2, kTooFewCoins = -4, kAlreadyPlaying = -8, kTooManyCoins = -23 };
+enum Result { kNoSeat = -1, kNoTable = -2, kAlreadyPlaying = -8, kTooManyCoins = -23 };
 
 bool hasLostSeat(const Message& reply) {
     return reply.result == kNoSeat || reply.result == kNoTable;
-}
-
-void showLoudspeakerLine(const PushSpeakerMsg& line) {
-    speaker::showContent(line.content, line.type, false);
-    globals().saveSpeakerStr(line.content, line.type);
 }
 
 void copyHandToOwnRecord(const userdata& player) {
@@ -103,7 +98,7 @@ void roomScene::onReady(const readyMsg& reply) {
     if (hasLostSeat(reply)) return showDialogToLobby(reply.text);
     switch (reply.result) {
         case kAlreadyPlaying: return buttons_->removeStartBtn();
-        case kTooFewCoins: return turnToLobby();
+        case kShortOfCoins: return turnToLobby();
         case kTooManyCoins: globals().autoMatch = true; return sendMessage<leaveMsg>();
     }
     if (reply.failed()) return toast(reply.text);

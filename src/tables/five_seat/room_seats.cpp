@@ -6,6 +6,7 @@
 #include "tables/five_seat/card_manage.h"
 #include "tables/five_seat/room_scene.h"
 #include "tables/five_seat/user_info_manage.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
@@ -92,7 +93,7 @@ void roomScene::showOnePlayerInTable(int uid) {
     const userdata& player = *findPlayer(uid);
     Button* frame = button("room9_n.png", "room9_n.png")->onTap(this, &roomScene::playerBtnClicked);
     put(this, frame, geometry.boxCenter(pos), {.tag = seatTag(seat, kBox)});
-    if (player.vip == 1) place(frame, sprite("room302_n.png"), Anchor::TopLeft, {-2, 0}, {.z = 2});
+    if (player.vip == 1) addVipBadge(frame, {-2, 0});
 
     addNickname(player.nickname, seat, pos);
     addCoinsBox(seat, pos);
@@ -132,10 +133,9 @@ void roomScene::addCoinsBox(int seat, PosID pos) {
 }
 
 void roomScene::addPicture(const userdata& player, int seat, PosID pos) {
-    const Picture picture = player.getImg() ? Picture(player.getImg()) : Picture("nt1_n.png");
-    put(this, sprite(picture, geometry.boxSize - Size{18, 18}), geometry.boxCenter(pos) + Vec2{0, 2},
+    put(this, headOf(player, geometry.boxSize - Size{18, 18}), geometry.boxCenter(pos) + Vec2{0, 2},
         {.z = kPictureZ, .tag = seatTag(seat, kPicture)});
-    if (!player.getImg()) httpReq::getInstance()->loadImg(player.picUrl, formatted("%d", player.uid));
+    if (!player.getImg()) fetchHead(player);
 }
 
 void roomScene::httpReqImg(const httpRspImg& reply) {

@@ -87,7 +87,7 @@ void TaskBoard::showBoardReward(int kind, int amount) {
     board_.setVisible(false);
     removeChild(kTreasureTag);
     put(this, sprite("room301_n.png"), {0, 2 * kLineHeight + 20}, Anchor::Top, {.tag = kTreasureTag});
-    speaker::showLocalContent(formatted("完成牌局任务开金宝箱获得%d%s", amount, unit), 2);
+    topNotice(formatted("完成牌局任务开金宝箱获得%d%s", amount, unit));
 }
 
 void TaskBoard::setLit(bool lit) {

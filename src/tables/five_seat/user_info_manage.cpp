@@ -4,6 +4,7 @@
 #include "app/public_data.h"
 #include "net/message_factory.h"
 #include "net/messages/table_messages.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
@@ -38,15 +39,7 @@ void userInfoManage::showInfo(const userdata& player, PosID pos, Vec2 boxCenter)
 }
 
 void userInfoManage::addLines(LinearBox* list, const userdata& player) {
-    for (const std::string& line : {
-             formatted("昵称:%s", player.nickname),
-             formatted("ID :%d", player.shownId),
-             std::string(player.sex == kMale ? "性别:男" : "性别:女"),
-             formatted("金币:%lld", player.coins),
-             formatted("战绩:%d总/%d胜", player.games, player.wins),
-             formatted("星券:%d", player.coupons),
-             formatted("提示:%d", player.tips),
-         }) {
+    for (const std::string& line : profileLines(player, player.shownId)) {
         Box* holder = list->append(box({list->width(), 35}));
         place(holder, label(line, 24, kCream)->fitWidth(list->width()), Anchor::Left);
     }

@@ -1,6 +1,7 @@
 #include "tables/flip_slot/count_up_label.h"
 
 #include <algorithm>
+#include "ui/amounts.h"
 
 namespace niu {
 
@@ -15,10 +16,8 @@ void CountUpLabel::step1() {
 
 void CountUpLabel::updateStep() {
     constexpr int64_t kSteps = 10;
-    const bool small = countTarget >= -kSteps && countTarget <= kSteps;
-    const int64_t next = saturatingAdd(countValue, small ? countTarget : countTarget / kSteps);
-    countValue = countTarget > 0 ? std::min(next, countTarget) : std::max(next, countTarget);
-    setText((countValue > 0 ? "+" : "") + std::to_string(countValue));
+    countValue = countUpStep(countValue, countTarget, kSteps);
+    setText(signedAmount(countValue));
 }
 
 }  // namespace niu

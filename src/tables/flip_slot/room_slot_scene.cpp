@@ -9,6 +9,7 @@
 #include "shop/shop_model.h"
 #include "ui/alert_view.h"
 #include "ui/navigation.h"
+#include "ui/news.h"
 #include "ui/speaker.h"
 #include "ui/transitions.h"
 
@@ -65,21 +66,14 @@ void roomSlotScene::kickoutTologin() {
 }
 
 void roomSlotScene::onMessage(Message& message) {
-    constexpr int kNotLoggedIn = -6;
     switch (message.cmd) {
-        case PushSpeakerMsg::kId: {
-            const auto& line = message.as<PushSpeakerMsg>();
-            speaker::showContent(line.content, line.type, false);
-            return globals().saveSpeakerStr(line.content, line.type);
-        }
+        case PushSpeakerMsg::kId: return showLoudspeakerLine(message.as<PushSpeakerMsg>());
         case heartBeatMsg::kId:
             if (message.result != kNotLoggedIn) return;
             return question([] { sendMessage<loginlobbyMsg>(); })->showOne(message.text);
         case kickoutMsg::kId:
             if (message.as<kickoutMsg>().uid != me().uid) return;
-            return AlertView::create()
-                ->setPositiveButton([this] { kickoutTologin(); })
-                ->showOne("您的账号在别处登录,现在退出");
+            return showKickedOut([this] { kickoutTologin(); });
     }
 }
 

@@ -7,9 +7,8 @@
 namespace niu {
 namespace {
 
-enum Result { kTooFewCoins = -1, kFailed = 0, kDone = 1 };
+enum Result { kTooFewCoins = -1, kFailed = 0 };
 
-constexpr short kNoticeType = 2;
 constexpr float kAutoSettleSeconds = 2;
 
 /// 0, which shows a back, for a number that is no card.
@@ -49,7 +48,7 @@ void roomSlotScene::httpReqError(const httpRspMsg& reply) {
 }
 
 void roomSlotScene::onBet(const httpRspMsg& reply) {
-    if (reply.result() != kDone) {
+    if (!reply.done()) {
         resetOpBtn();
         return toast(reply.result() == kTooFewCoins ? "金币没有达到下注限制" : "下注出错，请稍候重试");
     }
@@ -63,7 +62,7 @@ void roomSlotScene::onBet(const httpRspMsg& reply) {
 }
 
 void roomSlotScene::onChange(const httpRspMsg& reply) {
-    if (reply.result() != kDone) return onChangeRefused(reply);
+    if (!reply.done()) return onChangeRefused(reply);
     takeHand(reply.data);
     settleButton_->setActive(false);
     reelWindow->changeCard(changingReel, cardAt(reply.data, "newCard"));
@@ -86,7 +85,7 @@ void roomSlotScene::onChangeRefused(const httpRspMsg& reply) {
 }
 
 void roomSlotScene::onSettlement(const httpRspMsg& reply) {
-    if (reply.result() != kDone) return settleButton_->setActive(true);
+    if (!reply.done()) return settleButton_->setActive(true);
     prize = 0;
     slotStatus = json::getInt(reply.data, "status");
     // The coins text waits for the count-up to go away.
@@ -145,7 +144,7 @@ void roomSlotScene::showHand() {
 
 void roomSlotScene::offerChange() {
     setExchangeEnable(true);
-    speaker::showLocalContent(costs, kNoticeType);
+    topNotice(costs);
 }
 
 }  // namespace niu

@@ -1,11 +1,10 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "tables/flip_slot/room_slot_scene.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
-
-constexpr Color kPlayerColor{249, 188, 165};
 
 /// A box of figures in a corner of the information row, with its caption to the left.
 AtlasLabel* addCounter(Node* infoRow, Picture ground, Picture caption, Anchor corner) {
@@ -16,12 +15,9 @@ AtlasLabel* addCounter(Node* infoRow, Picture ground, Picture caption, Anchor co
 
 Sprite* addAvatar(Node* infoRow) {
     Sprite* frame = place(infoRow, sprite("laohu16_n.png"), Anchor::Left);
-    Sprite* avatar = place(frame, sprite("nt1_n.png", frame->size() - Size{16, 16}));
-    if (me().vip == 1) place(avatar, sprite("room302_n.png"), Anchor::TopLeft, {}, {.z = 2});
-    if (me().picture)
-        avatar->setPicture(me().picture);
-    else
-        httpReq::getInstance()->loadImg(me().picUrl, std::to_string(me().uid));
+    Sprite* avatar = place(frame, headOf(me(), frame->size() - Size{16, 16}));
+    if (me().vip == 1) addVipBadge(avatar, {});
+    if (!me().picture) fetchHead(me());
     return frame;
 }
 
@@ -53,10 +49,11 @@ void roomSlotScene::showUI() {
 void roomSlotScene::addPlayerBox(Node* infoRow) {
     const float left = addAvatar(infoRow)->width() + 12;
     Sprite* bar = place(infoRow, sprite("laohu4_n.png"), Anchor::BottomLeft, {left, 4});
-    place(infoRow, label(me().nickname, 24, kPlayerColor)->fitWidth(bar->width()), Anchor::TopLeft,
+    place(infoRow, label(me().nickname, 24, kPlayerTextColor)->fitWidth(bar->width()), Anchor::TopLeft,
           {left, -6});
     place(bar, sprite("jb_n.png"), Anchor::Left, {-4, 0});
-    coinsText_ = place(bar, label("", 24, kPlayerColor)->fitWidth(bar->width() - 100), Anchor::Left, {50, 0});
+    coinsText_ =
+        place(bar, label("", 24, kPlayerTextColor)->fitWidth(bar->width() - 100), Anchor::Left, {50, 0});
     place(bar, control(kQuickBuyTag, "bai55_n.png", "bai55_s.png"), Anchor::Right, {6, 0});
 }
 

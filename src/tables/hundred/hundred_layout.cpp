@@ -3,12 +3,12 @@
 #include "tables/hundred/hundred_scene.h"
 #include "tables/hundred/numbers.h"
 #include "tables/hundred/playerlist.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
 
 constexpr Color kCoinsColor{255, 240, 0};
-constexpr Color kNicknameColor{249, 188, 165};
 constexpr float kOwnInfoWidth = 270;
 /// Where a hand lies in its area: just above the first line of the result plate.
 constexpr Vec2 kHandInArea{10, 30};
@@ -96,13 +96,12 @@ Node* roomHScene::addOwnInfo(Node* bar) {
     Box* info = put(bar, box({kOwnInfoWidth, bar->height()}), {(bar->width() - width()) / 2 + 6, -3});
     ownFrame_ = place(info, button("lobbybox.png")->onTap(this, &roomHScene::buttonClicked), Anchor::Left, {},
                       {.tag = kOwnFrameTag});
-    ownPicture_ = place(ownFrame_.get(), sprite("nt1_n.png", ownFrame_->size() - Size{8, 8}), Anchor::Centre,
-                        {}, {.z = -1});
-    if (me().picture) ownPicture_->setPicture(me().picture);
+    ownPicture_ =
+        place(ownFrame_.get(), headOf(me(), ownFrame_->size() - Size{8, 8}), Anchor::Centre, {}, {.z = -1});
     showVip();
 
     const float left = ownFrame_->width() + 6;
-    put(info, label(me().nickname, 24, kNicknameColor)->fitWidth(180), {left + 4, 73}, Anchor::Left);
+    put(info, label(me().nickname, 24, kPlayerTextColor)->fitWidth(180), {left + 4, 73}, Anchor::Left);
     Sprite* well = put(info, sprite("bai54_n.png", {180, 40}), {left, 31}, Anchor::Left);
     put(well, sprite("jb_n.png", {38, 38}), {17, 19});
     coinsLabel_ =
@@ -113,10 +112,7 @@ Node* roomHScene::addOwnInfo(Node* bar) {
 }
 
 void roomHScene::showVip() {
-    if (me().vip != 1) return;
-    ownFrame_->removeChild(kVipTag);
-    put(ownFrame_.get(), sprite("room302_n.png"), {-6, ownFrame_->height() + 4}, Anchor::TopLeft,
-        {.z = 2, .tag = kVipTag});
+    if (me().vip == 1) addVipBadge(ownFrame_, {-6, 4}, kVipTag);
 }
 
 void roomHScene::showBanker() {
@@ -127,16 +123,16 @@ void roomHScene::showBanker() {
                        centre, {.z = kControlsZ, .tag = kBankerTag});
     seat->setScale(0.01f, 1);
     seat->run(act::sequence({act::scaleTo(0.1f, 1.2f, 1), act::scaleTo(0.05f, 1, 1)}));
-    if (banker_.vip == 1) put(seat, sprite("room302_n.png"), {-2, seat->height()}, Anchor::TopLeft, {.z = 2});
+    if (banker_.vip == 1) addVipBadge(seat, {-2, 0});
     put(seat, sprite("hundred_banker_mark.png"), {seat->width() - 6, 18});
     put(seat, label(banker_.nickname, 20)->fitWidth(2 * seat->width()),
         {seat->width() / 2, seat->height() + 17});
 
     put(this, label(std::to_string(banker_.coins), 22, kAmber), centre - Vec2{0, seat->height() - 30},
         Anchor::Top, {.tag = kBankerCoinsTag});
-    put(this, sprite("nt1_n.png", seat->size() - Size{18, 18}), centre + Vec2{0, 2},
+    put(this, sprite(kStockHead, seat->size() - Size{18, 18}), centre + Vec2{0, 2},
         {.z = kControlsZ - 1, .tag = kBankerPictureTag});
-    httpReq::getInstance()->loadImg(banker_.picUrl, std::to_string(banker_.uid));
+    fetchHead(banker_);
 }
 
 void roomHScene::changeBankerBtn(BankerMode mode) {

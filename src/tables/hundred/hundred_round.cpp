@@ -9,13 +9,14 @@
 #include "tables/hundred/hundred_scene.h"
 #include "tables/hundred/playerlist.h"
 #include "ui/alert_view.h"
+#include "ui/news.h"
 #include "ui/speaker.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
 
-enum Refusal { kLastFatalSnapshot = -2, kTooPoorToBank = -4, kBelowMinBet = -13, kBelowMultiple = -15 };
+enum Refusal { kLastFatalSnapshot = -2, kBelowMultiple = -15 };
 
 /// An opening that ends sooner is not worth showing.
 constexpr int kLastSecondsOfOpening = 2;
@@ -36,7 +37,7 @@ void refreshOpenQueue() {
 }
 
 void offerCoins(const std::string& reason) {
-    shopModel::getInstance()->buyRoomMostExpensiveGoods(reason);
+    shop().buyRoomMostExpensiveGoods(reason);
 }
 
 }  // namespace
@@ -56,29 +57,28 @@ void roomHScene::onMessage(Message& message) {
         case hGetBankerList::kId:
         case hGetLuShu::kId:
         case hGetPlayer::kId: return onList(message);
-        case PushSpeakerMsg::kId: {
-            const auto& line = message.as<PushSpeakerMsg>();
-            speaker::showContent(line.content, line.type, false);
-            return globals().saveSpeakerStr(line.content, line.type);
-        }
-        case chatMsg::kId: {
-            const auto& line = message.as<chatMsg>();
-            if (line.failed() || line.kind != chatMsg::kText) return;
-            return chat_->showReceiveMsgInHundred(line.content, {width() / 2 + 100, frameHeight_ - 50});
-        }
-        case hPushNewMoney::kId: {
-            const auto& balance = message.as<hPushNewMoney>();
-            if (balance.failed() || balance.uid != me().uid) return;
-            me().coins = balance.coins;
-            return updateMyInfo();
-        }
-        case kickoutGameMsg::kId: {
-            const auto& kick = message.as<kickoutGameMsg>();
-            if (kick.failed()) return;
-            kick.status.applySplit();
-            if (kick.kickedUid == me().uid) leaveWith(kick.text);
-        }
+        case PushSpeakerMsg::kId: return showLoudspeakerLine(message.as<PushSpeakerMsg>());
+        case chatMsg::kId: return onChat(message.as<chatMsg>());
+        case hPushNewMoney::kId: return onBalance(message.as<hPushNewMoney>());
+        case kickoutGameMsg::kId: return onKicked(message.as<kickoutGameMsg>());
     }
+}
+
+void roomHScene::onChat(const chatMsg& line) {
+    if (line.failed() || line.kind != chatMsg::kText) return;
+    chat_->showReceiveMsgInHundred(line.content, {width() / 2 + 100, frameHeight_ - 50});
+}
+
+void roomHScene::onBalance(const hPushNewMoney& push) {
+    if (push.failed() || push.uid != me().uid) return;
+    me().coins = push.coins;
+    updateMyInfo();
+}
+
+void roomHScene::onKicked(const kickoutGameMsg& push) {
+    if (push.failed()) return;
+    push.status.applySplit();
+    if (push.kickedUid == me().uid) leaveWith(push.text);
 }
 
 void roomHScene::leaveWith(const std::string& text) {
@@ -88,7 +88,7 @@ void roomHScene::leaveWith(const std::string& text) {
 void roomHScene::onLogin(const Message& reply) {
     if (reply.failed()) return leaveWith(reply.text);
     if (reply.result != kStillSeated) return leaveWith("桌子不存在");
-    if (me().roomId == kRoomId) sendMessage<getTableInfoMsg>();
+    if (me().roomId == kHundredRoomId) sendMessage<getTableInfoMsg>();
 }
 
 void roomHScene::onStatus(const hstatusPush& push) {
@@ -128,9 +128,9 @@ void roomHScene::onOthersBets(const hPlayerBetInfo& push) {
 }
 
 void roomHScene::onOwnBet(const hUserBet& reply) {
-    if (reply.result == kBelowMinBet || reply.result == kBelowMultiple) {
+    if (reply.result == kShortOfCoinsToBet || reply.result == kBelowMultiple) {
         chips_->resetEnable();
-        return offerCoins(reply.result == kBelowMinBet
+        return offerCoins(reply.result == kShortOfCoinsToBet
                               ? formatted("您的金币不足%d,无法下注", minBet_)
                               : formatted("金币不足，您身上携带的金币至少为您下注金币的%d倍。",
                                           globals().hundredCoinMultiple));
@@ -192,13 +192,13 @@ void roomHScene::switchBanker() {
     if (Node* seat = child(kBankerTag))
         seat->run(act::sequence({act::scaleTo(0.1f, 0.01f, 1), act::call([this] { showBanker(); })}));
     updateBankerInfo();
-    speaker::showContent(formatted(kAnnouncements[randomBelow(kAnnouncements.size())], banker_.nickname), 1,
-                         true);
+    speaker::showContent(formatted(kAnnouncements[randomBelow(kAnnouncements.size())], banker_.nickname),
+                         speaker::kYellowType, true);
 }
 
 void roomHScene::onApplied(const hReqBeBanker& reply) {
     if (reply.uid != me().uid) return;
-    if (reply.result == kTooPoorToBank)
+    if (reply.result == kShortOfCoins)
         return offerCoins(formatted("您的金币为%lld,需要%lld金币才能上庄", me().coins, coinsToBeBanker_));
     if (reply.failed()) return toast(reply.text);
     toast("申请上庄成功，请查看上庄列表");

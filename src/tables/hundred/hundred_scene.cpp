@@ -6,8 +6,9 @@
 #include "engine/core/random.h"
 #include "net/message_factory.h"
 #include "services/audio_manage.h"
-#include "shop/set_password.h"
+#include "shop/balances.h"
 #include "shop/shop_model.h"
+#include "shop/vip_purchase.h"
 #include "shop/warehouse.h"
 #include "tables/hundred/hhistory.h"
 #include "tables/hundred/hodds.h"
@@ -15,15 +16,12 @@
 #include "tables/hundred/playerlist.h"
 #include "ui/alert_view.h"
 #include "ui/navigation.h"
+#include "ui/player_look.h"
 #include "ui/toast.h"
 #include "ui/transitions.h"
 
 namespace niu {
 namespace {
-
-constexpr int kDone = 1;
-constexpr int kTooFewCoins = -1;
-constexpr int kAidUsedUp = -2;
 
 int getRandom(float least, float count) {
     return static_cast<int>(least) + randomBelow(static_cast<int>(count));
@@ -62,8 +60,7 @@ void roomHScene::onEnterTransitionDidFinish() {
     clock_->startCountDown(seconds_, me().tableStatus);
     scheduleOnce(&roomHScene::showTips, 0.5f);
 
-    if (me().picture) return;
-    httpReq::getInstance()->loadImg(me().picUrl, std::to_string(me().uid));
+    if (!me().picture) fetchHead(me());
 }
 
 bool roomHScene::bankerIsMe() const {
@@ -106,7 +103,7 @@ void roomHScene::buttonClicked(Widget* sender) {
         case kBackTag: return askToLeave();
         case kOwnFrameTag:
             return HuserInfoManage::showMy({1.5f * sender->width() + 300, 300}, HuserInfoManage::kBottomLeft);
-        case kBuyTag: return shopModel::getInstance()->buyRoomMostExpensiveGoods("");
+        case kBuyTag: return shop().buyRoomMostExpensiveGoods("");
         case kHistoryTag: Hhistory::show(); return sendMessage<hGetLuShu>();
         case kStandingTag: playerlist::show(playerlist::kStanding); return getPlayerList();
         case kChatTag: return chat_->show(chatManage::kHundred);
@@ -126,8 +123,7 @@ void roomHScene::bankerBtnClicked(Widget* sender) {
 
 void roomHScene::openSafe() const {
     if (bankerIsMe()) return toast("您现在是庄家，不能进行保险箱操作");
-    if (me().vip == 1 && me().bankPasswordSet == 0) return setPassword::show();
-    if (me().bankPasswordSet == 1) return warehouse::show();
+    if (warehouse::showIfEntitled()) return;
     toast("您还不是VIP用户，无法使用仓库，请到大厅点击仓库购买。");
 }
 
@@ -142,29 +138,24 @@ void roomHScene::clearPlayerData() {
 }
 
 void roomHScene::httpReqSuccess(const httpRspMsg& reply) {
-    if (reply.is("Clientbase.getBankruptReward")) takeRelief(reply);
-    if (reply.is("Exchange.money2vip")) takeVip(reply);
+    if (reply.is(kReliefMethod)) takeRelief(reply);
+    if (reply.is(kBuyVipMethod)) takeVip(reply);
 }
 
 void roomHScene::takeRelief(const httpRspMsg& reply) {
-    if (reply.result() == kDone) {
-        me().coins = json::getInt64(reply.data, "money");
-        toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。",
-                        json::getInt(reply.data, "rewardMoney")));
+    if (reply.done()) {
+        takeReliefCoins(reply.data);
         updateMyInfo();
-    } else if (reply.result() == kAidUsedUp) {
+    } else if (reply.result() == kReliefUsedUp) {
         bankruptOfferAllowed_ = false;
         toast("今天已领取完所有系统补助");
     }
 }
 
 void roomHScene::takeVip(const httpRspMsg& reply) {
-    if (reply.result() == kTooFewCoins)
-        return shopModel::getInstance()->buyRoomMostExpensiveGoods("您的金币不足，无法购买vip");
-    if (reply.result() != kDone) return toast("购买vip失败，请稍后重试或联系客服");
-    me().coins = json::getInt64(reply.data, "money");
-    me().vip = 1;
-    me().vipDays = json::getInt(reply.data, "viptime");
+    if (reply.result() == kVipTooDear) return shop().buyRoomMostExpensiveGoods("您的金币不足，无法购买vip");
+    if (reply.result() != kVipBought) return toast(kVipFailedText);
+    adoptVip(reply);
     showVip();
     updateMyInfo();
     toast("购买vip成功，开启保险箱，私人场功能");

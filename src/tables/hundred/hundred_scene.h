@@ -19,7 +19,6 @@ inline constexpr Broadcast<> kUpdateHistory{"updatehistory"};
 /// server drives the rounds. Areas are numbered from 1; hand 0 is the banker's and hand n that of area n.
 class roomHScene : public BaseLayer {
 public:
-    static constexpr int kRoomId = 8;
     /// For `getCardPos`.
     static constexpr int kDeck = kHundredHands;
 
@@ -121,6 +120,9 @@ private:
     void onCancelled(const Message& reply);
     void onOwnBet(const hUserBet& reply);
     void onGameOver(const hGameOver& push);
+    void onChat(const chatMsg& line);
+    void onBalance(const hPushNewMoney& push);
+    void onKicked(const kickoutGameMsg& push);
     void onList(Message& reply);
     void onSnapshot(const getTableInfoMsg& reply);
     void restoreBanker(const HbankerInfo& banker);

@@ -2,21 +2,12 @@
 
 #include "app/myinfo.h"
 #include "net/messages/blocks.h"
+#include "ui/player_look.h"
 
 namespace niu {
 namespace {
 
 constexpr Size kPadding{48, 28};
-
-std::vector<std::string> profileLines(const userdata& player, int id) {
-    return {formatted("昵称:%s", player.nickname),
-            formatted("ID :%d", id),
-            player.sex == kMale ? "性别:男" : "性别:女",
-            formatted("金币:%lld", player.coins),
-            formatted("战绩:%d总/%d胜", player.games, player.wins),
-            formatted("星券:%d", player.coupons),
-            formatted("提示:%d", player.tips)};
-}
 
 }  // namespace
 

@@ -1,0 +1,46 @@
+// Random play, and servers that misbehave.
+
+#include "tools/drive/driver.h"
+#include "tools/drive/havoc.h"
+#include "tools/drive/interpreter.h"
+#include "tools/drive/monkey.h"
+#include "tools/drive/target.h"
+
+namespace drive {
+
+using namespace engine;
+using Answer = Interpreter::Answer;
+
+Answer Interpreter::monkey(const Words& arguments) {
+    std::map<std::string, int> stepsByScene;
+    for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) {
+        ++stepsByScene[sceneName()];
+        monkeyStep(driver_);
+    }
+    Answer answer{true, "visited"};
+    for (const auto& [scene, steps] : stepsByScene) answer.text += fmt::format(" {}={}", scene, steps);
+    return answer;
+}
+
+Answer Interpreter::retreat(const Words&) {
+    return retreatToLobby(driver_) ? Answer{} : failure("trapped in " + sceneName() + screenSummary());
+}
+
+Answer Interpreter::seed(const Words& arguments) {
+    driver_.reseed(leadingNumber(arguments[0]));
+    return {};
+}
+
+Answer Interpreter::record(const Words& arguments) {
+    return driver_.traffic().recordTo(unquoted(arguments[0])) ? Answer{}
+                                                              : failure("cannot write " + arguments[0]);
+}
+
+Answer Interpreter::havoc(const Words& arguments) {
+    hadHavoc_ = true;
+    wreakHavoc(driver_, Traffic::load(arguments.size() > 1 ? unquoted(arguments[1]) : ""),
+               leadingNumber(arguments[0]));
+    return {};
+}
+
+}  // namespace drive

@@ -48,10 +48,6 @@ void Observer::observeName(std::string_view name, std::function<void(void*)> han
     hasObserved_ = true;
 }
 
-void Observer::stopObservingName(std::string_view name) {
-    removeRegistrations([&](const Registration& each) { return each.observer == this && each.name == name; });
-}
-
 void Observer::stopObservingAll() {
     if (!std::exchange(hasObserved_, false)) return;
     removeRegistrations([&](const Registration& each) { return each.observer == this; });

@@ -59,10 +59,6 @@ public:
         });
     }
 
-    template <class Payload>
-    void stopObserving(Broadcast<Payload> broadcast) {
-        stopObservingName(broadcast.name);
-    }
     void stopObservingAll();
 
 protected:
@@ -70,7 +66,6 @@ protected:
 
 private:
     void observeName(std::string_view name, std::function<void(void*)> handler);
-    void stopObservingName(std::string_view name);
 
     bool hasObserved_ = false;
 };

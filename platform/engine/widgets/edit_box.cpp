@@ -66,16 +66,6 @@ EditBox* EditBox::masked() {
     return this;
 }
 
-EditBox* EditBox::onChange(std::function<void()> listener) {
-    changeListener_ = std::move(listener);
-    return this;
-}
-
-EditBox* EditBox::onDone(std::function<void()> listener) {
-    doneListener_ = std::move(listener);
-    return this;
-}
-
 bool EditBox::accepts(std::string_view character) const {
     const auto first = static_cast<unsigned char>(character[0]);
     const bool digit = first >= '0' && first <= '9';
@@ -94,7 +84,7 @@ void EditBox::insert(const std::string& text) {
 
 void EditBox::insertText(const std::string& text) {
     insert(text);
-    edited();
+    refresh();
 }
 
 void EditBox::setComposition(const std::string& text) {
@@ -113,19 +103,13 @@ void EditBox::pressKey(Key key) {
     const bool erases = (key == Key::Backspace && !atStart) || (key == Key::Delete && !atEnd);
     if (!erases) return refresh();
     characters_.erase(characters_.begin() + caretIndex_);
-    edited();
+    refresh();
 }
 
 void EditBox::focusChanged(bool focused) {
     focused_ = focused;
     composition_.clear();
     refresh();
-    if (!focused && isRunning() && doneListener_) doneListener_();
-}
-
-void EditBox::edited() {
-    refresh();
-    if (changeListener_) changeListener_();
 }
 
 std::string EditBox::shown(size_t first, size_t last) const {

@@ -26,10 +26,6 @@ public:
     EditBox* masked();
     /// Keeps the text out of the right end, where a button lies on the box.
     void reserveRight(float width) { window_->setSize(window_->size() - Size{width, 0}); }
-    /// Called after every edit by the player.
-    EditBox* onChange(std::function<void()> listener);
-    /// Called when the box loses the keyboard, by the return key or otherwise.
-    EditBox* onDone(std::function<void()> listener);
 
     Node& inputNode() override { return *this; }
     void insertText(const std::string& text) override;
@@ -44,7 +40,6 @@ private:
     std::string shown(size_t first, size_t last) const;
     float widthOf(const std::string& text) const;
     void refresh();
-    void edited();
     void touched(TouchPhase phase, const Touch& touch) override;
 
     float fontSize_;
@@ -60,8 +55,6 @@ private:
     Mode mode_ = Mode::Any;
     bool masked_ = false;
     bool focused_ = false;
-    std::function<void()> changeListener_;
-    std::function<void()> doneListener_;
 };
 
 }  // namespace engine

@@ -26,10 +26,11 @@ void DTBankersView::updateStatus(bool joinShown, bool leaveShown, bool leaveActi
 }
 
 std::string DTBankersView::coinsNeededText(int64_t coins) {
-    // Four figures of 万 leave no room for a decimal.
-    const bool whole = coins >= 1'000 * kTenThousand && coins < kHundredMillion;
-    if (whole) return formatted("需要金币%0.0f万", static_cast<double>(coins) / kTenThousand);
-    return "需要金币" + abbreviatedAmount(coins);
+    const auto exact = static_cast<double>(coins);
+    if (coins >= kHundredMillion) return formatted("需要金币%0.1f亿", exact / kHundredMillion);
+    if (coins >= 1'000 * kTenThousand) return formatted("需要金币%0.0f万", exact / kTenThousand);
+    if (coins >= kTenThousand) return formatted("需要金币%0.1f万", exact / kTenThousand);
+    return formatted("需要金币%lld", coins);
 }
 
 void DTBankersView::onMessage(Message& message) {

@@ -54,6 +54,8 @@ std::string folderForHost(std::string_view url) {
     return "host-" + name;
 }
 
+constexpr float kFramesASecond = 30;
+
 void showBusy(const std::string& text) {
     Loading::show(text);
 }
@@ -140,7 +142,7 @@ std::optional<std::string> Client::setUp(const CommandLine& options, host::Deskt
 bool Client::onLaunch() {
     if (!director().view()) director().setView({"My Game"});
     srand48(static_cast<long>(seed_));
-    director().setFrameInterval(1.0f / 30);
+    director().setFrameInterval(1 / kFramesASecond);
     globals().onUpgrade();
     setUpScreen();
     audioManage::setEffectsVolume(audioManage::getEffectVolume());

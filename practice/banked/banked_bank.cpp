@@ -77,10 +77,10 @@ void BankedTable::seatBanker(int uid) {
               [this](OutputPacket& out, const Bettor&) { writeBanker(out << 0 << int16_t{0}); });
 }
 
-void BankedTable::writeBanker(OutputPacket& out, bool nicknameFirst) const {
+void BankedTable::writeBanker(OutputPacket& out, BankerOrder order) const {
     const Bettor& bank = banker();
     out << bank.uid << static_cast<int16_t>(bank.sex);
-    if (nicknameFirst) {
+    if (order == BankerOrder::NicknameFirst) {
         out << bank.nickname << bank.coins;
     } else {
         out << bank.coins << bank.nickname;

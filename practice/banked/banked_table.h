@@ -52,8 +52,9 @@ protected:
 
     /// A frame with the result head and the status block for that player.
     OutputPacket frameFor(const Bettor& player, int command, int result = kOk) const;
-    /// User id, sex, coins, nickname, profile and rounds left; snapshots have the nickname before the coins.
-    void writeBanker(OutputPacket& out, bool nicknameFirst = false) const;
+    /// Snapshots have the banker's nickname before the coins, and the other frames after them.
+    enum class BankerOrder { CoinsFirst, NicknameFirst };
+    void writeBanker(OutputPacket& out, BankerOrder order = BankerOrder::CoinsFirst) const;
 
     const BankedRules& rules() const { return rules_; }
     Phase phase() const { return phase_; }

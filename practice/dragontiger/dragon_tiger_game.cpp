@@ -119,7 +119,7 @@ OutputPacket DragonTigerGame::seatReply(const Bettor& player) const {
 OutputPacket DragonTigerGame::snapshot(const Bettor& player) const {
     OutputPacket out = frameFor(player, kSnapshot);
     out << secondsLeft() << int16_t{0} << kNoSeat << player.coins << player.bets << totals();
-    writeBanker(out, true);
+    writeBanker(out, BankerOrder::NicknameFirst);
     const uint8_t applied = isQueued(player.uid) || player.uid == banker().uid;
     out << applied << rules().leastCoinsToBank << rules().leastCoinsToBet << player.winSinceSeated;
     writeBetFigures(out, player);

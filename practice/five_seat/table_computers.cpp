@@ -12,6 +12,16 @@ constexpr const char* kLoserLines[] = {"唉，就差一点", "这牌也太背了
                                        "厉害厉害，佩服"};
 constexpr const char* kGreetings[] = {"大家好！", "我来啦，手下留情", "各位好，一起发财"};
 
+constexpr double kChanceToCallGoodCards = 0.75;
+constexpr double kChanceToBluff = 0.15;
+constexpr double kChanceToComment = 0.12;
+constexpr double kChanceToThrowBack = 0.5;
+constexpr double kChanceToGreet = 0.3;
+constexpr double kChanceToGoHome = 0.04;
+constexpr double kChanceThatNobodyComes = 0.6;
+/// Nobody leaves a table of this many by choice, and a smaller one that wants a newcomer gets one.
+constexpr int kGoodCompany = 3;
+
 /// Whether three cards make a bull already, or are high enough to promise one.
 bool looksGood(const Cards& cards) {
     const auto tens =
@@ -46,7 +56,9 @@ double Table::thinkingTime() {
 
 Call Table::computerCall(const Sitter& sitter) {
     if (isRigged()) return house_.rig.call;
-    return world_.random.chance(looksGood(sitter.play.cards) ? 0.75 : 0.15) ? kCalled : kDeclined;
+    return world_.random.chance(looksGood(sitter.play.cards) ? kChanceToCallGoodCards : kChanceToBluff)
+               ? kCalled
+               : kDeclined;
 }
 
 int16_t Table::computerMultiple(const Sitter& sitter) {
@@ -55,13 +67,13 @@ int16_t Table::computerMultiple(const Sitter& sitter) {
 }
 
 void Table::comment(Sitter& sitter, int64_t won) {
-    if (isRigged() || !world_.random.chance(0.12)) return;
+    if (isRigged() || !world_.random.chance(kChanceToComment)) return;
     const char* line = won > 0 ? world_.random.pick(kWinnerLines) : world_.random.pick(kLoserLines);
     sitter.remark = world_.after(world_.random.real(2, 3.5), [this, &sitter, line] { say(sitter, line); });
 }
 
 void Table::answerEmoticon(Sitter& sitter, int thrower, int kind) {
-    if (isRigged() || !world_.random.chance(0.5)) return;
+    if (isRigged() || !world_.random.chance(kChanceToThrowBack)) return;
     sitter.remark =
         world_.after(world_.random.real(3, 5), [=, this, &sitter] { throwEmoticon(sitter, thrower, kind); });
 }
@@ -77,20 +89,22 @@ void Table::comeAndGo() {
     for (Sitter& sitter : sitters_) {
         if (sitter.isPerson() || sitter.status == kInHand) continue;
         const bool broke = sitter.player.coins < room.leastCoins;
-        if (!broke && (playerCount() <= 3 || !world_.random.chance(0.04))) continue;
+        if (!broke && (playerCount() <= kGoodCompany || !world_.random.chance(kChanceToGoHome))) continue;
         remove(sitter);
         return planComingAndGoing();
     }
 
     // A private room keeps a seat free for a person, and a locked one takes a stranger only for company.
     const int wanted = !isPrivate() ? kSeats : password.empty() ? kSeats - 1 : 2;
-    if (playerCount() >= wanted || (playerCount() >= 3 && world_.random.chance(0.6))) return;
+    if (playerCount() >= wanted ||
+        (playerCount() >= kGoodCompany && world_.random.chance(kChanceThatNobodyComes)))
+        return;
     Sitter& newcomer = addComputer();
-    if (world_.random.chance(0.3))
+    if (world_.random.chance(kChanceToGreet))
         newcomer.remark =
             world_.after(1.5, [this, &newcomer] { say(newcomer, world_.random.pick(kGreetings)); });
     considerStart();
-    if (playerCount() < 3) planComingAndGoing();
+    if (playerCount() < kGoodCompany) planComingAndGoing();
 }
 
 }  // namespace practice::five_seat

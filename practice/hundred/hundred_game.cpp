@@ -124,7 +124,7 @@ OutputPacket HundredGame::seatReply(const Bettor& player) const {
 OutputPacket HundredGame::snapshot(const Bettor& player) const {
     OutputPacket out = frameFor(player, kSnapshot, kHundredForm);
     out << secondsLeft() << int16_t{0} << int16_t{0} << player.coins << player.bets << totals();
-    writeBanker(out, true);
+    writeBanker(out, BankerOrder::NicknameFirst);
     out << bankerRoundsLeft() << banker().results.sum();
     if (phase() == kOpening) writeHands(out, player);
     return out << player.results.sum() << player.bets.sum() << static_cast<uint8_t>(rules().coinMultiple)

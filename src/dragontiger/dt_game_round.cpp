@@ -9,12 +9,11 @@
 #include "dragontiger/views/dt_lushu_view.h"
 #include "net/message_factory.h"
 #include "services/audio_manage.h"
+#include "tables/chips/chips.h"
 #include "tables/chips/show_animation.h"
 
 namespace niu {
 namespace {
-
-constexpr int kCountDownSeconds = 5;
 
 bool isBigChip(int64_t amount) {
     return showAnimation::typeOf(amount) != showAnimation::kNone;
@@ -62,7 +61,7 @@ void DTGameScene::updateClockStatus(int seconds) {
 
 void DTGameScene::updateClock() {
     clock_->setText(std::to_string(--clockSeconds_));
-    if (me().tableStatus == kDTBetting && clockSeconds_ <= kCountDownSeconds)
+    if (me().tableStatus == kDTBetting && clockSeconds_ <= kAudibleSeconds)
         audioManage::playEffect("audio_count_down.mp3");
     if (clockSeconds_ == 0) unschedule(&DTGameScene::updateClock);
 }

@@ -20,6 +20,12 @@ lobbyScene::lobbyScene(lobbyType type) {
     showSubLobby(type);
 }
 
+void lobbyScene::helpIfBankrupt() {
+    if (!me().isBankrupt()) return;
+    if (globals().bankruptPayOpen) return scheduleOnce(&lobbyScene::showBankruptBuy, 0.7f);
+    scheduleOnce(&lobbyScene::getBankruptcy, 0.5f);
+}
+
 void lobbyScene::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     observe(kUpdateMyInfo, &lobbyScene::updateInfo);
@@ -34,11 +40,7 @@ void lobbyScene::onEnterTransitionDidFinish() {
     }
     if (!me().picture) fetchHead(me());
 
-    if (me().isBankrupt() && globals().bankruptPayOpen) {
-        scheduleOnce(&lobbyScene::showBankruptBuy, 0.7f);
-    } else if (me().isBankrupt()) {
-        scheduleOnce(&lobbyScene::getBankruptcy, 0.5f);
-    }
+    helpIfBankrupt();
     globals().autoMatch = false;
     if (std::exchange(globals().firstLobbyEntry, false)) greetAfterSignIn();
     updateInfo();

@@ -30,6 +30,7 @@ private:
     void onEnterTransitionDidFinish() override;
     void onKeyReleased(Key key) override;
     void httpReqImg(const httpRspImg& reply) override;
+    void helpIfBankrupt();
     void greetAfterSignIn();
     void updateInfo();
     void updatePic();

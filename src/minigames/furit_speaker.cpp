@@ -3,7 +3,6 @@
 namespace niu {
 namespace {
 
-constexpr Color kPlain{239, 182, 111};
 constexpr Color kHighlighted{255, 139, 139};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kScrollSeconds = 7;
@@ -16,14 +15,14 @@ FuritSpeaker::FuritSpeaker() : bar_(add(imageView("sgj_xlbd.png"))) {
     bar_->setTouchable(true);
     const Sprite* icon = place(bar_, sprite("sgj_xlb.png"), Anchor::Left, {20, 0});
     window_ = put(bar_, clipBox(bar_->size() - Size{100, 0}), {40 + icon->width(), 0});
-    text_ = place(window_, label("", 34, kPlain), Anchor::Left);
+    text_ = place(window_, label("", 34, kSand), Anchor::Left);
 }
 
 void FuritSpeaker::show(const std::string& text, bool highlight) {
     if (text.empty()) return;
     text_->stopAllActions();
     text_->setText(text);
-    text_->setColor(highlight ? kHighlighted : kPlain);
+    text_->setColor(highlight ? kHighlighted : kSand);
     text_->setPosition(window_->size().at(Anchor::Left));
 
     bar_->stopAllActions();

@@ -9,7 +9,7 @@
 namespace niu {
 
 inline constexpr char kRankStockHead[] = "nan_n.png";
-inline constexpr Color kRankTextColor{239, 182, 111};
+inline constexpr Color kRankTextColor = kSand;
 inline constexpr Color kRankAmountColor{255, 228, 0};
 
 /// The stand of a rank list's top three, with the banner that congratulates them.

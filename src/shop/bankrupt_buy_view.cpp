@@ -9,7 +9,6 @@
 namespace niu {
 namespace {
 
-constexpr Color kPromiseColor{239, 182, 111};
 constexpr Color kFeeColor{163, 43, 43};
 constexpr int kUnopenedNumber = 1000;
 constexpr float kWobbleTurnSeconds = 1;
@@ -21,7 +20,7 @@ BankruptBuyView::BankruptBuyView() : frame_(addFrame("bztk.png", "mrdlgb.png", [
     const Picture title("xybxxsqz.png");
     place(frame_, sprite(title), Anchor::Top, {0, -0.6f * title.height()});
     const std::string promise = formatted("最低获得%lld金币，额外赠送不设上限，点击领取!", me().bankruptGold);
-    place(frame_, label(promise, 26, kPromiseColor)->area(half, Align::Centre, Align::Centre), Anchor::Top,
+    place(frame_, label(promise, 26, kSand)->area(half, Align::Centre, Align::Centre), Anchor::Top,
           {0, 20 - title.height()});
 
     Box* shelf = place(frame_, box(half), Anchor::Bottom, {0, 55});

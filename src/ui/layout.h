@@ -20,6 +20,7 @@ inline constexpr int kOverlayZ = 100;
 // Text colours: on dark wood and red, and on tan paper.
 inline constexpr Color kCream{255, 237, 188};
 inline constexpr Color kAmber{254, 197, 122};
+inline constexpr Color kSand{239, 182, 111};
 inline constexpr Color kHintColor{218, 162, 131};
 inline constexpr Color kBrown{105, 47, 21};
 

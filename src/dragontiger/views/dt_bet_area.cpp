@@ -6,7 +6,6 @@
 namespace niu {
 namespace {
 
-constexpr int kEffectZ = 5;
 /// An area's name and odds stay above its chips.
 constexpr int kNameZ = 1;
 
@@ -34,7 +33,7 @@ DTBetArea::DTBetArea(DTSide side, std::function<void(Vec2)> onTouch)
     winLight_ = place(this, sprite(side == kTie ? "longhu15-1_n.png" : "longhu14-1_n.png"));
     cloth_ = place(this, make<Cloth>(size() - Size{20, 20}, std::move(onTouch)));
     chips_ = cloth_->add(make<Node>());
-    effects_ = cloth_->add(showAnimation::animationNode(), {.z = kEffectZ});
+    effects_ = cloth_->add(showAnimation::animationNode(), {.z = showAnimation::kZ});
 
     Sprite* totalBox = place(this, sprite("longhu12_n.png"), Anchor::Bottom, {0, 15});
     total_ = place(totalBox, label("", 32, kDTCoinColor)->fitWidth(totalBox->width() - 20));

@@ -6,7 +6,7 @@
 namespace niu {
 
 inline constexpr Color kDTCoinColor{241, 255, 13};
-inline constexpr Color kDTTextColor{239, 182, 111};
+inline constexpr Color kDTTextColor = kSand;
 
 /// The scale of the middle of the table, which follows the shape of the screen.
 float dtTableScale();

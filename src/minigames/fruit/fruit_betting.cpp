@@ -10,6 +10,8 @@ namespace {
 
 /// What a player who arrives in the middle of a round is told to wait.
 constexpr int kWaitSeconds = 15;
+/// The chip key steps through these.
+constexpr int64_t kChipCounts[] = {1, 5, 10, 99};
 
 }  // namespace
 
@@ -78,7 +80,8 @@ void FruitScene::testClick() {
 }
 
 void FruitScene::changZhushu() {
-    chipCount = chipCount == 1 ? 5 : chipCount == 5 ? 10 : chipCount == 10 ? 99 : 1;
+    const auto* next = std::upper_bound(std::begin(kChipCounts), std::end(kChipCounts), chipCount);
+    chipCount = next == std::end(kChipCounts) ? kChipCounts[0] : *next;
     showChipCount();
 }
 

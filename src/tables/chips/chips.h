@@ -22,6 +22,9 @@ std::string getChipNameByMoney(int64_t amount);
 /// value that is no chip's.
 Sprite* layChip(Node* pile, int64_t value, Vec2 point);
 
+/// For how many of the last seconds of betting a table's clock ticks.
+inline constexpr int kAudibleSeconds = 5;
+
 /// The ring around the chosen chip, which pops in and keeps turning.
 Sprite* chipRing();
 

@@ -9,6 +9,9 @@ class showAnimation : public Node {
 public:
     enum Type { kNone = 0, kBig = 1, kMiddle = 2, kSmall = 3 };
 
+    /// Above the chips.
+    static constexpr int kZ = 5;
+
     static showAnimation* animationNode() { return make<showAnimation>(); }
 
     /// The burst that belongs to a chip's value.

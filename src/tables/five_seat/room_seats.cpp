@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kCoinsLabelTag = 100;
 constexpr int kPictureZ = -50;
+constexpr int kTagsPerSeat = 10;
 
 int seatTag(int seat, int widget) {
-    return seat * 10 + widget;
+    return seat * kTagsPerSeat + widget;
 }
 
 bool isSeat(int seat) {
@@ -167,7 +168,7 @@ void roomScene::updateAllPlayerMoney() {
 }
 
 void roomScene::playerBtnClicked(Widget* sender) {
-    const int seat = sender->tag() / 10;
+    const int seat = sender->tag() / kTagsPerSeat;
     if (const userdata* player = findPlayerbyseatid(seat))
         infoCard_->showInfo(*player, getPosIdBySeatId(seat), getBoxCenterBySeatid(seat));
 }

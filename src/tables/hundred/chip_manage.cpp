@@ -25,7 +25,7 @@ const roomHScene* tableToBetAt() {
 
 chipManage::chipManage() {
     chipLayer = add(make<Node>());
-    effects = add(showAnimation::animationNode(), {.z = 5});
+    effects = add(showAnimation::animationNode(), {.z = showAnimation::kZ});
 }
 
 void chipManage::showChipBtn(float rackWidth, float line) {

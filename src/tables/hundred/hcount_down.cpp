@@ -2,12 +2,11 @@
 
 #include "net/messages/hundred_records.h"
 #include "services/audio_manage.h"
+#include "tables/chips/chips.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
-
-constexpr int kAudibleSeconds = 5;
 
 /// Null for a status that has no picture.
 const char* pictureOf(int status) {

@@ -25,12 +25,12 @@ void showAmounts(const AreaLabels& labels, const AreaAmounts& amounts, float wid
 }  // namespace
 
 void roomHScene::showUI() {
-    chat_ = add(chatManage::chatNode(), {.z = 14});
+    chat_ = add(chatManage::chatNode(), {.z = kChatZ});
     chips_ = add(chipManage::chipNode(), {.z = kControlsZ});
     cards_ = add(HcardManage::cardNode(), {.z = kCardsZ});
-    place(this, sprite("bai1_n.jpg"), Anchor::Centre, {}, {.z = -100});
-    frameHeight_ = place(this, sprite("bai2_n.png"), Anchor::Bottom, {}, {.z = -99})->height();
-    Sprite* bar = place(this, sprite("bai9_n.png"), Anchor::Bottom, {}, {.z = -97});
+    place(this, sprite("bai1_n.jpg"), Anchor::Centre, {}, {.z = kBackdropZ});
+    frameHeight_ = place(this, sprite("bai2_n.png"), Anchor::Bottom, {}, {.z = kFrameZ})->height();
+    Sprite* bar = place(this, sprite("bai9_n.png"), Anchor::Bottom, {}, {.z = kBarZ});
 
     addTopButtons();
     addAreas(1.7f * bar->height());

@@ -67,7 +67,8 @@ void roomHScene::showOneResult(int area) {
 
 void roomHScene::showTotalResult() {
     removeChild(kResultPanelTag);
-    Sprite* panel = place(this, sprite("bai40_n.png"), Anchor::Centre, {}, {.z = 12, .tag = kResultPanelTag});
+    Sprite* panel =
+        place(this, sprite("bai40_n.png"), Anchor::Centre, {}, {.z = kResultPanelZ, .tag = kResultPanelTag});
     fadeIn(panel, 0.4f);
     // The panel would cut through them.
     for (const Ref<AtlasLabel>& total : totalLabels_) total->setText("");

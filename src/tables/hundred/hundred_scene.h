@@ -73,8 +73,13 @@ private:
         kVipTag = 400,
         kBankruptOfferTag = 500,
     };
+    static constexpr int kBackdropZ = -100;
+    static constexpr int kFrameZ = -99;
+    static constexpr int kBarZ = -97;
     static constexpr int kControlsZ = 10;
     static constexpr int kCardsZ = 11;
+    static constexpr int kResultPanelZ = 12;
+    static constexpr int kChatZ = 14;
 
     // hundred_scene.cpp: entry, exit, buttons and HTTP
     void onEnterTransitionDidFinish() override;

@@ -12,6 +12,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "engine/text/typesetter.h"
 #include "lobby/loading_scene.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/login_scene.h"
@@ -118,6 +119,7 @@ std::optional<std::string> Client::setUp(const CommandLine& options, host::Deskt
     payloadKeyTable = config().payloadKeyTable;
     seed_ = options.seed.value_or(wallClock());
     useInstalledAssets();
+    preloadFonts();
 
     const fs::path root = options.dataDirectory.empty() ? userDataDirectory() : options.dataDirectory;
     const fs::path data = root / (practising ? "practice" : folderForHost(config().userApiUrl));

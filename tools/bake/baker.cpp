@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 // Goes into every key: raise it when a change to the baker alters what the same source gives.
-constexpr const char* kRevision = "2";
+constexpr const char* kRevision = "3";
 constexpr const char* kStampFile = ".stamps";
 
 Values readStamps(const fs::path& folder) {
@@ -58,7 +58,7 @@ void Baker::plan(const std::function<bool(const Entry&)>& wanted) {
             addJob(entry, drawing.fingerprint(), [drawing, &entry](Fault& making) {
                 Image image = Image::fromSvg(drawing.toSvg(making), drawing.width, drawing.height, making);
                 image.bleed();
-                return image.encode(entry.name.ends_with(".jpg"), making);
+                return entry.name.ends_with(".jpg") ? image.toJpeg(making) : image.toQuickPng();
             });
         } else if (entry.kind == Entry::Kind::kSound) {
             const Sound sound(entry, fault);
@@ -83,7 +83,7 @@ void Baker::planSheet(const Entry& sheet) {
     };
     addJob(sheet, source, [pack](Fault& fault) { return pack(fault).plist; });
     addJob(*catalogue_.find(texture), source,
-           [pack](Fault& fault) { return pack(fault).texture.encode(false, fault); });
+           [pack](Fault& fault) { return pack(fault).texture.toQuickPng(); });
 }
 
 Baker::Jobs Baker::framesOf(const std::string& sheet) const {
@@ -172,7 +172,7 @@ void Baker::writeContactSheet(const fs::path& catalogueFile, const fs::path& out
     if (!errors_.empty()) return;
     Fault fault;
     if (pictures.empty()) fault.set("holds no pictures, or lies outside " + catalogue_.root().string());
-    const std::string png = drawContactSheet(load(pictures, fault), fault).encode(false, fault);
+    const std::string png = drawContactSheet(load(pictures, fault), fault).toPng();
     if (!fault) writeFile(output, png, fault);
     report(catalogueFile, fault);
 }

@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kAlpha = 3;
 constexpr int kBleedRadius = 2;
+constexpr int kStored = 0, kDeflated = 6;  // zlib's levels.
+constexpr size_t kSlowToInflateBytes = 380'000;
 
 using Pixbuf = Owned<GdkPixbuf, g_object_unref>;
 
@@ -17,6 +20,27 @@ void report(GError* error, Fault& fault) {
     if (!error) return;
     fault.set(error->message);
     g_error_free(error);
+}
+
+/// Without row filters, our pictures come out no larger and decode twice as fast.
+std::string writePng(const Image& image, int level) {
+    std::string file;
+    if (image.pixels.empty()) return file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const auto append = [](png_structp writer, png_bytep bytes, size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<char*>(bytes), count);
+    };
+    png_set_write_fn(png, &file, append, [](png_structp) {});
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, level);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y) png_write_row(png, image.pixels[y * image.width].data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 }  // namespace
@@ -80,21 +104,29 @@ void Image::bleed() {
     }
 }
 
-std::string Image::encode(bool asJpeg, Fault& fault) const {
-    const int channels = asJpeg ? 3 : 4;
+std::string Image::toJpeg(Fault& fault) const {
+    constexpr int kChannels = 3;
     std::vector<uint8_t> bytes;
-    bytes.reserve(pixels.size() * channels);
-    for (const auto& pixel : pixels) bytes.insert(bytes.end(), pixel.begin(), pixel.begin() + channels);
-    const Pixbuf pixbuf(gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, !asJpeg, 8, width, height,
-                                                 width * channels, nullptr, nullptr));
+    bytes.reserve(pixels.size() * kChannels);
+    for (const auto& pixel : pixels) bytes.insert(bytes.end(), pixel.begin(), pixel.begin() + kChannels);
+    const Pixbuf pixbuf(gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, false, 8, width, height,
+                                                 width * kChannels, nullptr, nullptr));
     char* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, asJpeg ? "jpeg" : "png", &error,
-                              asJpeg ? "quality" : "compression", asJpeg ? "90" : "4", nullptr);
+    gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", &error, "quality", "90", nullptr);
     report(error, fault);
     const Owned<char, g_free> owner(buffer);
     return buffer ? std::string(buffer, size) : std::string();
+}
+
+std::string Image::toPng() const {
+    return writePng(*this, kDeflated);
+}
+
+std::string Image::toQuickPng() const {
+    const std::string deflated = toPng();
+    return deflated.size() < kSlowToInflateBytes ? deflated : writePng(*this, kStored);
 }
 
 Canvas::Canvas(int width, int height)

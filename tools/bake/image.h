@@ -24,7 +24,11 @@ struct Image {
     Image trimmed() const;
     // Gives transparent pixels their neighbours' colour, so that linear filtering shows no dark fringe.
     void bleed();
-    std::string encode(bool asJpeg, Fault& fault) const;
+    std::string toJpeg(Fault& fault) const;
+    std::string toPng() const;
+    // For the game to load: a large grainy picture is left uncompressed, as inflating it would hold a scene
+    // up.
+    std::string toQuickPng() const;
 
     int width, height;
     std::vector<Pixel> pixels;

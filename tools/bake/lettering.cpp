@@ -168,7 +168,7 @@ std::string drawEmoji(const Insert& insert, Fault& fault) {
         fault.set("'" + text + "' is not an emoji");
         return {};
     }
-    const std::string png = image.encode(false, fault);
+    const std::string png = image.toPng();
     const Owned<char, g_free> data(g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));
     return fmt::format(R"(<image width="{}" height="{}" xlink:href="data:image/png;base64,{}"/>)",
                        insert.width, insert.height, data.get());

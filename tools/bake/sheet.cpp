@@ -90,7 +90,7 @@ Image drawContactSheet(const std::vector<Frame>& frames, Fault& fault) {
         const std::string label = fmt::format("{} {}x{}", name, image.width, image.height);
         const auto [x, y] = shelves.place(std::max(width, int(label.size()) * kLetterWidth) + kGap,
                                           height + kLabelHeight + kGap);
-        const std::string png = image.encode(false, fault);
+        const std::string png = image.toPng();
         const Owned<char, g_free> data(
             g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()));
         svg += fmt::format(R"svg(<g transform="translate({0} {1})"><text y="-5" fill="#dde">{2}</text>)svg"

@@ -88,7 +88,8 @@ Counters stillScreen() {
 Counters peakMemory() {
     Samples empty;
     empty.collect({program("niuniu-empty-window")});
-    return {{"MB", played().most("peak") - empty.most("resident")}};
+    const double peak = played().most("peak");
+    return {{"MB", peak - empty.most("empty")}, {"above_one_quad_MB", peak - empty.most("oneQuad")}};
 }
 
 /// A counter for each scene: that quantile of its samples under `prefix`.

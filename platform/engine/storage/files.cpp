@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/immortal.h"
 #include "engine/core/main_thread.h"
@@ -32,9 +31,11 @@ std::optional<std::string> readFile(const fs::path& path) {
     if (fs::is_directory(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes;
+    if (const auto size = fs::file_size(path, error); !error) bytes.reserve(size);
+    for (char block[1 << 16]; file.read(block, sizeof block).gcount() > 0;)
+        bytes.append(block, static_cast<size_t>(file.gcount()));
+    return bytes;
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <future>
+
 namespace engine {
 namespace {
 
@@ -12,28 +14,27 @@ constexpr float kLongestTextureSide = 8192;
 template <class T, auto kFree>
 using Owned = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
 
-PangoContext* context() {
-    static PangoContext* const shared = [] {
-        PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        // Unhinted, a text has the same size at every scale of the window.
-        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(created, options.get());
-        pango_context_set_round_glyph_positions(created, FALSE);
-        pango_context_set_language(created, pango_language_from_string("zh-cn"));
-        return created;
-    }();
-    return shared;
+PangoContext* createContext() {
+    // The default font map belongs to the thread that asks for it.
+    const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new());
+    PangoContext* context = pango_font_map_create_context(fonts.get());
+    // Unhinted, a text has the same size at every scale of the window.
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options.get());
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_language(context, pango_language_from_string("zh-cn"));
+    return context;
 }
 
 int units(float points) {
     return pango_units_from_double(points);
 }
 
-auto layOut(const Paragraph& paragraph) {
-    Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context()));
+auto layOut(PangoContext* context, const Paragraph& paragraph) {
+    Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context));
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), "Noto Sans CJK SC");
     pango_font_description_set_absolute_size(font.get(), units(paragraph.fontSize));
@@ -61,6 +62,20 @@ auto layOut(const Paragraph& paragraph) {
     return layout;
 }
 
+/// The one context, whose fonts have been found and opened by setting a first text.
+const std::shared_future<PangoContext*>& loadedContext() {
+    static const std::shared_future<PangoContext*> loading = std::async(std::launch::async, [] {
+        PangoContext* context = createContext();
+        pango_layout_get_line_count(layOut(context, {"斗牛 Aa1"}).get());
+        return context;
+    });
+    return loading;
+}
+
+auto layOut(const Paragraph& paragraph) {
+    return layOut(loadedContext().get(), paragraph);
+}
+
 /// Cairo's premultiplied pixel in straight alpha. Clear pixels get the text's colour, so that filtering
 /// draws no dark fringe.
 Color straightened(uint32_t argb, Color text) {
@@ -73,6 +88,10 @@ Color straightened(uint32_t argb, Color text) {
 }
 
 }  // namespace
+
+void preloadFonts() {
+    loadedContext();
+}
 
 float lineHeight(float fontSize) {
     return std::round(fontSize * kLineHeightFactor);

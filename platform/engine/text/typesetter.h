@@ -23,6 +23,9 @@ struct Paragraph {
     Align align = Align::Start;
 };
 
+/// Starts to load the fonts on another thread, so that the first text need not wait as long for them.
+void preloadFonts();
+
 float lineHeight(float fontSize);
 
 /// In whole points. An empty text is one line high.

@@ -62,18 +62,21 @@ auto layOut(PangoContext* context, const Paragraph& paragraph) {
     return layout;
 }
 
-/// The one context, whose fonts have been found and opened by setting a first text.
-const std::shared_future<PangoContext*>& loadedContext() {
-    static const std::shared_future<PangoContext*> loading = std::async(std::launch::async, [] {
-        PangoContext* context = createContext();
-        pango_layout_get_line_count(layOut(context, {"斗牛 Aa1"}).get());
-        return context;
+// Kept for good, and not to be touched before the loading has ended.
+PangoContext* sharedContext = nullptr;
+
+const std::future<void>& fontLoading() {
+    static const std::future<void> loading = std::async(std::launch::async, [] {
+        sharedContext = createContext();
+        // Setting a first text is what finds and opens the fonts.
+        pango_layout_get_line_count(layOut(sharedContext, {"斗牛 Aa1"}).get());
     });
     return loading;
 }
 
 auto layOut(const Paragraph& paragraph) {
-    return layOut(loadedContext().get(), paragraph);
+    fontLoading().wait();
+    return layOut(sharedContext, paragraph);
 }
 
 /// Cairo's premultiplied pixel in straight alpha. Clear pixels get the text's colour, so that filtering
@@ -90,7 +93,7 @@ Color straightened(uint32_t argb, Color text) {
 }  // namespace
 
 void preloadFonts() {
-    loadedContext();
+    fontLoading();
 }
 
 float lineHeight(float fontSize) {

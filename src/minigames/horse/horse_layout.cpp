@@ -36,7 +36,7 @@ void HorseScene::addRaceViews() {
         put(this, make<HorsePhoto>(2), {rankBadge1->bounds().right() + 25, height() - 40}, Anchor::TopLeft);
     rankBadge2->setScale(kBadgeScale);
     betPlane = add(make<HorseBetStrip>());
-    flashSprite = place(this, sprite("pm_fj_pmjszz.png"));
+    flashSprite = place(this, sprite("pm_fj_pmjszz.png", visibleSize()));
     goSprite = place(this, sprite("pm_fj_djs_0.png"));
     resultBox = place(this, make<HorseResultBox>());
     backToBetMenu =

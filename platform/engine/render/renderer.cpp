@@ -10,6 +10,7 @@ namespace {
 
 // Enough for two scenes, so that going back to the last one decodes nothing.
 constexpr size_t kBudgetBytes = 36'000'000;
+constexpr size_t kBackdropBytes = 4'000'000;
 
 /// Every scene change frees and allocates megabytes of pixels. Left to itself the C library hands them back
 /// to the system in between, and faulting them in again takes longer than decoding them.
@@ -19,6 +20,12 @@ void keepFreedPixelMemory() {
     mallopt(M_MMAP_THRESHOLD, kLargestPicture);
     mallopt(M_TRIM_THRESHOLD, 2 * kBudgetBytes);
 #endif
+}
+
+Size sizeOf(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {width, height};
 }
 
 }  // namespace
@@ -49,16 +56,19 @@ Vec2 Renderer::toWindow(Vec2 point) const {
 void Renderer::upload(const Texture& texture) {
     Upload& kept = uploads_[texture.id()];
     const ImagePtr image = texture.paint(kept.pixelScale);
-    SDL_Texture* pixels = image ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                    SDL_TEXTUREACCESS_STATIC, image->width(), image->height())
-                                : nullptr;
-    if (!pixels) return;
-    kept.pixels.reset(pixels, SDL_DestroyTexture);
-    SDL_UpdateTexture(pixels, nullptr, image->pixels(), image->width() * static_cast<int>(sizeof(Color)));
-    SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+    if (!image) return kept.pixels.reset();
+    if (!kept.pixels || sizeOf(kept.pixels.get()) != image->size()) {
+        SDL_Texture* created = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, image->width(), image->height());
+        if (!created) return kept.pixels.reset();
+        kept.pixels.reset(created, SDL_DestroyTexture);
+        SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(kept.pixels.get(), nullptr, image->pixels(),
+                      image->width() * static_cast<int>(sizeof(Color)));
 }
 
-void Renderer::makeRoom() {
+void Renderer::makeRoom(const std::vector<const Texture*>& wanted) {
     size_t bytes = 0;
     std::vector<std::pair<uint64_t, uint64_t>> idle;  // When it was last shown, and its id.
     for (const auto& [id, upload] : uploads_) {
@@ -66,6 +76,20 @@ void Renderer::makeRoom() {
         if (upload.lastShown != frame_) idle.emplace_back(upload.lastShown, id);
     }
     std::sort(idle.begin(), idle.end());
+
+    // A backdrop takes over the storage of another. The driver's aligned blocks do not fit into the holes
+    // that their like leave in the heap, which would grow by one backdrop after another.
+    for (const Texture* texture : wanted) {
+        Upload& heir = uploads_[texture->id()];
+        if (bytes <= kBudgetBytes || heir.bytes < kBackdropBytes) continue;
+        const auto alike = std::find_if(idle.begin(), idle.end(), [&](const auto& entry) {
+            return uploads_[entry.second].bytes == heir.bytes;
+        });
+        if (alike == idle.end()) continue;
+        heir.pixels = uploads_.extract(alike->second).mapped().pixels;
+        bytes -= heir.bytes;
+        idle.erase(alike);
+    }
     for (const auto& [lastShown, id] : idle) {
         if (bytes <= kBudgetBytes) break;
         bytes -= uploads_.extract(id).mapped().bytes;
@@ -93,7 +117,7 @@ void Renderer::prepare(const DrawList& list) {
     }
     if (wanted.empty()) return;
 
-    makeRoom();
+    makeRoom(wanted);
     for (const Texture* texture : wanted) upload(*texture);
 }
 

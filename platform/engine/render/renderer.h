@@ -42,7 +42,7 @@ private:
         std::shared_ptr<SDL_Texture> pixels;
     };
 
-    void makeRoom();
+    void makeRoom(const std::vector<const Texture*>& wanted);
     void upload(const Texture& texture);
 
     Size screen_;

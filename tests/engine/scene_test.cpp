@@ -222,13 +222,14 @@ TEST_F(Drawing, QuadsOfOneTextureShareABatch) {
 /// Claims a large texture, and counts how often it is painted.
 struct Poster : Node {
     int paintings = 0;
+    Color paint = Color::Black;
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(Size{2000, 2000}, [this](float) {
         ++paintings;
-        return std::make_shared<Image>(1, 1);
+        return std::make_shared<Image>(1, 1, paint);
     });
 
     void draw(DrawList& list, const Transform& toScreen, Color tint) const override {
-        list.quad(toScreen, {{}, {10, 10}}, tint, texture.get());
+        list.quad(toScreen, {{}, visibleSize()}, tint, texture.get());
     }
 };
 
@@ -244,7 +245,10 @@ TEST_F(Drawing, TexturesShownLongestAgoGiveWayButNeverThoseOnScreen) {
     paintingsAfterShowing({0});
     paintingsAfterShowing({1});
     EXPECT_THAT(paintingsAfterShowing({0}), ElementsAre(1, 1, 0));
+    posters[2]->paint = {255, 0, 0, 255};
     paintingsAfterShowing({2});
+    const Image shot = screen.screenshot();
+    EXPECT_EQ(shot.at(shot.width() / 2, shot.height() / 2), posters[2]->paint) << "in another's storage";
     EXPECT_THAT(paintingsAfterShowing({0, 1, 2}), ElementsAre(1, 2, 1));
     EXPECT_THAT(paintingsAfterShowing({0, 1, 2}), ElementsAre(1, 2, 1));
 }

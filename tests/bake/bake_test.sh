@@ -57,8 +57,8 @@ incremental() {
 sheet() {
     catalogue 'sheet s.plist' '  for i in 1..2' '    f{{i}}.png 10x{{i*10}}' '      box fill=red' '  end' 'end'
     bake
-    expect "$(cd out && echo *)" 's.plist s_sheet.png'
-    expect "$(sed 's/<[^>]*>/ /g' out/s.plist | xargs)" 'texture s_sheet.png frames f2.png 2 2 10 20 f1.png 2 26 10 10'
+    expect "$(cd out && echo *)" 's.plist s.png'
+    expect "$(sed 's/<[^>]*>/ /g' out/s.plist | xargs)" 'texture s.png frames f2.png 2 2 10 20 f1.png 2 26 10 10'
 }
 
 long_text() {

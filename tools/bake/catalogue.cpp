@@ -71,7 +71,7 @@ void Catalogue::add(Entry entry) {
 }
 
 std::string textureOfSheet(const std::string& sheet) {
-    return fs::path(sheet).stem().string() + "_sheet.png";
+    return fs::path(sheet).replace_extension(".png").string();
 }
 
 }  // namespace bake

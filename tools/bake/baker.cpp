@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 // Goes into every key: raise it when a change to the baker alters what the same source gives.
-constexpr const char* kRevision = "3";
+constexpr const char* kRevision = "4";
 constexpr const char* kStampFile = ".stamps";
 
 Values readStamps(const fs::path& folder) {

@@ -52,6 +52,11 @@ TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     EXPECT_EQ(drawn("heitao13.png").size(), 1u);
     EXPECT_EQ(drawn("beimian.png").size(), 4u);
     EXPECT_EQ(drawn("wen10_n.png").size(), 1u);
+
+    // Read as faces, the two bytes that are no cards would make five faces of the three kings.
+    push<openMyCardMsg>("0f 1d 2d");
+    wait(1);
+    EXPECT_TRUE(drawn("五花牛").empty());
 }
 
 TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) {

@@ -2,6 +2,7 @@
 #include "app/myinfo.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/more_game_view.h"
+#include "lobby/private_lobby.h"
 #include "net/socket_manager.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/stage.h"
@@ -115,6 +116,18 @@ TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
     EXPECT_EQ(drawn("gd6_n.png").size(), 1u);
     tapOn("first due");
     EXPECT_EQ(host.calls.back(), test::FakeHost::Call("launchApp", {std::string("b")}));
+}
+
+TEST_F(Lobby, ThePrivateRoomsStayListedThroughAFailedRefresh) {
+    director().replaceScene(privateLobby::createScene());
+    wait(0.5f);
+    receive(18, kOk + "4:7 0002 4:55 0002 0005 0001 '老友局' 4:56 0003 0005 0000 '以牌会友'");
+    EXPECT_TRUE(shows("老友局"));
+    EXPECT_TRUE(shows("3/5"));
+    receive(18, "2:-1 'busy'");
+    EXPECT_TRUE(shows("以牌会友"));
+    receive(18, kOk + "4:7 0000");
+    EXPECT_FALSE(shows("老友局"));
 }
 
 }  // namespace

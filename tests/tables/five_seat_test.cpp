@@ -52,6 +52,11 @@ TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     EXPECT_EQ(drawn("heitao13.png").size(), 1u);
     EXPECT_EQ(drawn("beimian.png").size(), 4u);
     EXPECT_EQ(drawn("wen10_n.png").size(), 1u);
+
+    // Read as faces, the two bytes that are no cards would make five faces of the three kings.
+    push<openMyCardMsg>("0f 1d 2d");
+    wait(1);
+    EXPECT_TRUE(drawn("五花牛").empty());
 }
 
 TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) {
@@ -72,6 +77,20 @@ TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) 
     wait(2);
     tap({380, 90});
     EXPECT_TRUE(drawn("wen11_n.png").empty());
+}
+
+TEST_F(FiveSeatTable, ASnapshotSoonAfterASettlementIsNotClearedAway) {
+    deal("01 02 07");
+    wait(2);
+    push<gameOverMsg>("01 4:7 8:100 8:600 4:1 4:1  00 0000 00 00 4:0 4:0 00 00 ff 4:-1 4:-1");
+    wait(1);
+    // Back from a cut, the next hand is being dealt: the own cards and the banker call are on the table.
+    push<getTableInfoMsg>(
+        "4:0 0c 0102071314 0001 0002 0003 0005 "
+        "01 4:7 0004 02 'me' 8:600 '' 00 0000 00  0000 '' 4:0 00 00 ff 4:-1 4:-1 4:100");
+    wait(3);
+    EXPECT_EQ(drawn("wen10_n.png").size(), 1u);
+    EXPECT_EQ(drawn("paidi.png").size(), 5u);
 }
 
 TEST_F(FiveSeatTable, OnlyTheFiveEmoticonsFlyAndEachGoesAway) {

@@ -1,6 +1,7 @@
 #include "app/config.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
+#include "engine/audio/audio.h"
 #include "engine/storage/settings.h"
 #include "panels/audio_setting.h"
 #include "panels/bind_phone.h"
@@ -145,6 +146,19 @@ TEST_F(Panels, VolumesAreHeardAtOnceAndStoredOnClosing) {
     tapOn("tc_n.png");
     EXPECT_FLOAT_EQ(settings().getFloat("backmusicvolume", -1), 0.25f);
     EXPECT_FLOAT_EQ(settings().getFloat("musiceffectvolume", -1), 0.6f);
+}
+
+TEST_F(Panels, TheTablesMusicStartsAgainAtEveryAudibleVolume) {
+    const auto starts = [] { return std::ranges::count(engine::audio::recent(), "backmusic.mp3"); };
+    audioSetting::show();
+    wait(0.5f);
+    const Rect bar = drawn("volum2_n.png").at(0).rect;
+    tap(bar.at({0.5f, 0.5f}));
+    tap(bar.at({0.75f, 0.5f}));
+    EXPECT_EQ(starts(), 2);
+    tap(bar.at({0, 0.5f}));
+    EXPECT_EQ(audioManage::musicVolume, 0);
+    EXPECT_EQ(starts(), 2);
 }
 
 TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {

@@ -137,6 +137,36 @@ TEST_F(Panels, ABindingAdoptsTheLoginOfTheReply) {
     EXPECT_EQ(me().coins, 5'000'000'000);
 }
 
+TEST_F(Panels, ABindingThatIsRefusedSaysWhyAndStoresNothing) {
+    me().sid = kLoginGuest;
+    bindPhone::show(bindPhone::kGuest);
+    answer("Clientbase.guestBingding", R"({"result":-4})");
+    answer("Clientbase.guestBingding", R"({"result":-6,"type":1})");
+    wait(0.1f);
+    for (const char* silent : {"用户名重复", "手机号重复"}) EXPECT_FALSE(shows(silent)) << silent;
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {R"({"result":0})", "注册失败"},
+        {R"({"result":-1})", "该设备已经绑定过"},
+        {R"({"result":-2})", "用户名或密码为空"},
+        {R"({"result":-3})", "用户名不合法"},
+        {R"({"result":-4,"type":1})", "用户名重复"},
+        {R"({"result":-4,"type":2})", "手机号重复"},
+        {R"({"result":-5})", "验证码不正确"},
+    };
+    for (const auto& [data, text] : refusals) {
+        answer("Clientbase.guestBingding", data);
+        wait(0.1f);
+        EXPECT_TRUE(shows(text)) << data;
+    }
+    answer("Register.getIdcode", R"({"result":0})");
+    wait(0.1f);
+    EXPECT_TRUE(shows("该手机号已经被绑定了"));
+    EXPECT_NE(bindPhone::getInstance(), nullptr);
+    EXPECT_EQ(me().sid, kLoginGuest);
+    EXPECT_EQ(globals().getLastLoginAccount(), "");
+}
+
 TEST_F(Panels, VolumesAreHeardAtOnceAndStoredOnClosing) {
     audioSetting::show();
     wait(0.5f);

@@ -65,6 +65,21 @@ TEST_F(Panels, RanksSurviveOddRowsAndDropPicturesOfAnOlderList) {
     EXPECT_EQ(me().rankScore, 0);
 }
 
+TEST_F(Panels, OnlyTheOtherTabAsksForAList) {
+    toplist::show();
+    answer("Clientbase.getRank", R"({"result":1,"resetTime":"5:00","info":[{"mnick":"甲","rank":1},{}]})");
+    wait(0.5f);
+    tapOn("ph15_n.png");
+    EXPECT_EQ(Loading::getInstance(), nullptr);
+    EXPECT_TRUE(shows("甲"));
+    EXPECT_TRUE(shows("本榜单将于次日凌晨5:00重置"));
+
+    tapOn("ph17_n.png");
+    EXPECT_NE(Loading::getInstance(), nullptr);
+    EXPECT_TRUE(shows("ph3_n.png"));
+    for (const char* emptied : {"甲", "本榜单将于次日凌晨5:00重置"}) EXPECT_FALSE(shows(emptied)) << emptied;
+}
+
 TEST_F(Panels, RegistrationStoresWhatWasSubmitted) {
     globals().issuedAccount = "first";
     globals().issuedPassword = "word";

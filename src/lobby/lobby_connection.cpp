@@ -24,7 +24,7 @@ void lobbyScene::onMessage(Message& message) {
         case loginlobbyMsg::kId: return onLobbyLogin(message);
         case matchMsg::kId:
             if (message.result == kNotLoggedIn) return offerLogin(message.text);
-            return onMatched(message, textDictionary["loginGameTips"]);
+            return onMatched(message, textDictionary.localizedText("loginGameTips"));
         case fastMatchMsg::kId:
             if (message.failed()) globals().autoMatch = false;
             return onMatched(message, "正在寻找房间...");

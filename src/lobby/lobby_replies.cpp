@@ -47,9 +47,9 @@ void lobbyScene::onVipReply(const httpRspMsg& reply) {
         case kVipBought:
             adoptVip(reply);
             updateInfo();
-            return toast(textDictionary["buyVipOk"]);
-        case kVipTooDear: return question(buyMoney)->show(textDictionary["vipNotMoney"], this);
-        default: return toast(textDictionary["buyVipError"]);
+            return toast(textDictionary.localizedText("buyVipOk"));
+        case kVipTooDear: return question(buyMoney)->show(textDictionary.localizedText("vipNotMoney"), this);
+        default: return toast(textDictionary.localizedText("buyVipError"));
     }
 }
 

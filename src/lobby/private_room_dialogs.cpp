@@ -22,9 +22,10 @@ createRoom::createRoom() {
     textDictionary.load("createroom.plist");
     Sprite* content = addTitledContent(addPanel("ggao1_n.png", close, {20, 10}), "创建房间", 38);
     LinearBox* form = place(content, column(content->size()));
-    nameBox_ = form->append(editBox("bxx4_n.png", textDictionary["roomname"], kLongestEntry), {.top = 90});
-    passwordBox_ =
-        form->append(editBox("bxx4_n.png", textDictionary["roompsw"], kLongestEntry)->masked(), {.top = 40});
+    nameBox_ = form->append(editBox("bxx4_n.png", textDictionary.localizedText("roomname"), kLongestEntry),
+                            {.top = 90});
+    passwordBox_ = form->append(
+        editBox("bxx4_n.png", textDictionary.localizedText("roompsw"), kLongestEntry)->masked(), {.top = 40});
     form->append(button("ann1_n.png", "ann1_s.png")->caption("wen1_n.png")->onTap([this] { confirm(); }),
                  {.top = 70});
 }
@@ -44,8 +45,8 @@ inputPrivatePsw::inputPrivatePsw() {
     Sprite* panel = addPanel("sj1_n.png", close, {25, 25});
     addTitleRibbon(panel, "title_room_password.png");
     LinearBox* form = place(panel, column(panel->size()));
-    const Ref<EditBox> passwordBox =
-        form->append(editBox("dlu9_n.png", textDictionary["roompsw"], kLongestEntry)->masked(), {.top = 70});
+    const Ref<EditBox> passwordBox = form->append(
+        editBox("dlu9_n.png", textDictionary.localizedText("roompsw"), kLongestEntry)->masked(), {.top = 70});
     form->append(
         button("sj2_n.png", "sj2_s.png")->onTap([passwordBox] { requestPrivateRoom(passwordBox->text()); }),
         {.top = 20});

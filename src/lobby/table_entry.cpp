@@ -45,7 +45,8 @@ void lobbyScene::normalBtnClicked(Widget* sender) {
     if (room.roomid == kPrivateRoomId) {
         if (me().vip == 1 || me().vipDays > 0) return enterPrivateLobby();
         return question(buyVip)->show(
-            formatted(textDictionary["enterPrivateError"], me().vipPrice, me().vipPriceDays), this);
+            formatted(textDictionary.localizedText("enterPrivateError"), me().vipPrice, me().vipPriceDays),
+            this);
     }
     if (refuseOffline()) return;
     if (room.maxmoney == 0 || me().coins <= room.maxmoney) return matchRoom(room.roomid, "正在寻找房间...");
@@ -65,7 +66,7 @@ void lobbyScene::hundredBtnClicked(Widget* sender) {
 }
 
 void lobbyScene::quickMatch() {
-    Loading::show(textDictionary["matchTips"]);
+    Loading::show(textDictionary.localizedText("matchTips"));
     sendMessage<fastMatchMsg>();
 }
 
@@ -97,7 +98,7 @@ void lobbyScene::enterlastroom() {
 }
 
 void lobbyScene::returnToSeat() {
-    if (me().roomId == kHundredRoomId) return joinTable(textDictionary["loginGameTips"]);
+    if (me().roomId == kHundredRoomId) return joinTable(textDictionary.localizedText("loginGameTips"));
     me().returnToTable = true;
     returnToFiveSeatTable();
 }

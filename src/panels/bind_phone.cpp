@@ -129,17 +129,19 @@ void bindPhone::showBindPhone() {
     if (me().sid == kLoginGuest)
         page->append(rewardText("绑定手机号后可以通过短信找回账号密码，账号更安全，绑定后将获得%d金币的奖励"),
                      gap);
-    phone_ = page->append(editBox(kWell, textDictionary["phonenum"], kLongestNumber), gap)
+    phone_ = page->append(editBox(kWell, textDictionary.localizedText("phonenum"), kLongestNumber), gap)
                  ->mode(EditBox::Mode::PhoneNumber);
     if (guestForm)
-        password_ = page->append(editBox(kWell, textDictionary["password"], kLongestPassword)->masked(), gap);
+        password_ = page->append(
+            editBox(kWell, textDictionary.localizedText("password"), kLongestPassword)->masked(), gap);
     page->append(codeRow(), gap);
     page->append(submitButton([this] { submitPhone(); }));
 }
 
 Node* bindPhone::codeRow() {
     Box* line = box(Picture(kWell).size());
-    code_ = place(line, editBox("nk5_n.png", textDictionary["vcode"], kLongestNumber), Anchor::Left);
+    code_ = place(line, editBox("nk5_n.png", textDictionary.localizedText("vcode"), kLongestNumber),
+                  Anchor::Left);
     code_->mode(EditBox::Mode::Numeric);
     place(line, button("an4_n.png", "an4_s.png")->caption("wen16_n.png")->onTap([this] { requestCode(); }),
           Anchor::Right);
@@ -175,18 +177,18 @@ void bindPhone::httpReqSuccess(const httpRspMsg& reply) {
 
 void bindPhone::codeAnswered(int result) {
     if (result == kPhoneInUse) return toast("该手机号已经被绑定了");
-    toast(textDictionary[result == kCodeSent ? "getvcodeOK" : "getvcodeError"]);
+    toast(textDictionary.localizedText(result == kCodeSent ? "getvcodeOK" : "getvcodeError"));
 }
 
 void bindPhone::phoneAnswered(int result) {
-    if (result == kBadPhone) return toast(textDictionary["phoneError"]);
-    if (result == kBadCode) return toast(textDictionary["vcodeError"]);
-    if (result != kPhoneBound) return toast(textDictionary["bindError"]);
+    if (result == kBadPhone) return toast(textDictionary.localizedText("phoneError"));
+    if (result == kBadCode) return toast(textDictionary.localizedText("vcodeError"));
+    if (result != kPhoneBound) return toast(textDictionary.localizedText("bindError"));
     if (phone_) {
         phone_->setText("");
         code_->setText("");
     }
-    toast(textDictionary["bindOK"]);
+    toast(textDictionary.localizedText("bindOK"));
 }
 
 }  // namespace niu

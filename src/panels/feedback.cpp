@@ -29,7 +29,8 @@ feedback::feedback() {
 
     Box* inputRow = place(body, box({well->width(), Picture("nk3_n.png").height()}), Anchor::Bottom, {0, 18});
     question_ =
-        place(inputRow, editBox("nk3_n.png", textDictionary["inputTips"], kLongestQuestion), Anchor::Left);
+        place(inputRow, editBox("nk3_n.png", textDictionary.localizedText("inputTips"), kLongestQuestion),
+              Anchor::Left);
     place(inputRow, button("an8_n.png", "an8_s.png")->caption("wen20_n.png")->onTap([this] { send(); }),
           Anchor::Right);
 }

@@ -20,8 +20,9 @@ modifyAccountPsw::modifyAccountPsw(int mode) : forLogin_(mode == kLoginPassword)
         forLogin_ ? addTitledContent(panel, "修改密码", 38) : addTitledContent(panel, "修改仓库密码", 34);
     LinearBox* form = place(body, column(body->size()));
     const auto addBox = [&](const char* key) {
-        return form->append(editBox("bxx4_n.png", textDictionary[key], kLongestPassword)->masked(),
-                            {.top = 36});
+        return form->append(
+            editBox("bxx4_n.png", textDictionary.localizedText(key), kLongestPassword)->masked(),
+            {.top = 36});
     };
     old_ = addBox("old");
     new_ = addBox("new");
@@ -37,7 +38,8 @@ const char* modifyAccountPsw::method() const {
 void modifyAccountPsw::submit() {
     if (sent_) return;
     const std::string password = new_->text();
-    if (password.empty() || password != newAgain_->text()) return toast(textDictionary["pswInputError"]);
+    if (password.empty() || password != newAgain_->text())
+        return toast(textDictionary.localizedText("pswInputError"));
     sent_ = password;
     if (forLogin_) {
         callApi(method(),
@@ -54,11 +56,11 @@ void modifyAccountPsw::httpReqSuccess(const httpRspMsg& reply) {
     if (!reply.ok || !password) return;
     if (reply.result() != kChanged) {
         const bool wrongOld = forLogin_ && reply.result() == kWrongOldPassword;
-        return toast(textDictionary[wrongOld ? "oldpswError" : "modifyError"]);
+        return toast(textDictionary.localizedText(wrongOld ? "oldpswError" : "modifyError"));
     }
     if (forLogin_) globals().saveLoginPwd(*password);
     for (EditBox* entry : {old_, new_, newAgain_}) entry->setText("");
-    toast(textDictionary["modifyOK"]);
+    toast(textDictionary.localizedText("modifyOK"));
 }
 
 void modifyAccountPsw::httpReqError(const httpRspMsg& reply) {

@@ -99,18 +99,20 @@ settingView::settingView() {
 }
 
 void settingView::addHelpRows(ListView* list) {
-    Label* feedbackText = withRedDot(rowText(textDictionary["feedback"]), globals().feedbackDot);
-    list->append(section(textDictionary["feedbackhelp"],
+    Label* feedbackText =
+        withRedDot(rowText(textDictionary.localizedText("feedback")), globals().feedbackDot);
+    list->append(section(textDictionary.localizedText("feedbackhelp"),
                          linkRow(feedbackText, handOver("setting_feedback", feedback::show))));
-    list->append(linkRow(rowText(textDictionary["help"]), handOver("setting_help", help::show)));
+    list->append(
+        linkRow(rowText(textDictionary.localizedText("help")), handOver("setting_help", help::show)));
 }
 
 void settingView::addAccountRows(ListView* list) {
     Button* switchAccount = button("an8_n.png", "an8_s.png")->caption("wen19_n.png");
     switchAccount->onTap(withClick(handOver("setting_switch", returnToSignIn)));
-    const std::string name = me().account.empty() ? textDictionary["guest"] : me().account;
-    Label* account = label(textDictionary["account"] + name, 26, kHintColor)->fitWidth(530);
-    list->append(section(textDictionary["personaccount"], plainRow(account, switchAccount)));
+    const std::string name = me().account.empty() ? textDictionary.localizedText("guest") : me().account;
+    Label* account = label(textDictionary.localizedText("account") + name, 26, kHintColor)->fitWidth(530);
+    list->append(section(textDictionary.localizedText("personaccount"), plainRow(account, switchAccount)));
 
     const bool guest = me().sid == kLoginGuest;
     const bool rewarded = guest && globals().cardOpen == 1;
@@ -119,12 +121,12 @@ void settingView::addAccountRows(ListView* list) {
     const auto mode = guest ? bindPhone::kGuest : bindPhone::kMember;
     list->append(linkRow(binding, handOver("setting_bindphone", [mode] { bindPhone::show(mode); })));
 
-    list->append(linkRow(rowText(textDictionary["accountpsd"]), handOver("setting_modify_psw", [] {
-                             modifyAccountPsw::show(modifyAccountPsw::kLoginPassword);
-                         })));
-    list->append(linkRow(rowText(textDictionary["warehousepsd"]), handOver("setting_modify_whpsw", [] {
-                             modifyAccountPsw::show(modifyAccountPsw::kSafePassword);
-                         })));
+    list->append(linkRow(
+        rowText(textDictionary.localizedText("accountpsd")),
+        handOver("setting_modify_psw", [] { modifyAccountPsw::show(modifyAccountPsw::kLoginPassword); })));
+    list->append(linkRow(
+        rowText(textDictionary.localizedText("warehousepsd")),
+        handOver("setting_modify_whpsw", [] { modifyAccountPsw::show(modifyAccountPsw::kSafePassword); })));
 }
 
 void settingView::onExit() {

@@ -13,7 +13,7 @@ public:
     void load(const std::string& plistName);
 
     /// Empty when the key is missing.
-    std::string operator[](std::string_view key) const { return json::getString(languageTexts, key); }
+    std::string localizedText(std::string_view key) const { return json::getString(languageTexts, key); }
 
 private:
     Json::Value languageTexts;

@@ -1,6 +1,7 @@
 #include "app/config.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
+#include "engine/audio/audio.h"
 #include "engine/storage/settings.h"
 #include "panels/audio_setting.h"
 #include "panels/bind_phone.h"
@@ -62,6 +63,21 @@ TEST_F(Panels, RanksSurviveOddRowsAndDropPicturesOfAnOlderList) {
     answer("Clientbase.getRank", R"({"result":1,"info":[]})");
     EXPECT_TRUE(shows("成为上期榜单前三名"));
     EXPECT_EQ(me().rankScore, 0);
+}
+
+TEST_F(Panels, OnlyTheOtherTabAsksForAList) {
+    toplist::show();
+    answer("Clientbase.getRank", R"({"result":1,"resetTime":"5:00","info":[{"mnick":"甲","rank":1},{}]})");
+    wait(0.5f);
+    tapOn("ph15_n.png");
+    EXPECT_EQ(Loading::getInstance(), nullptr);
+    EXPECT_TRUE(shows("甲"));
+    EXPECT_TRUE(shows("本榜单将于次日凌晨5:00重置"));
+
+    tapOn("ph17_n.png");
+    EXPECT_NE(Loading::getInstance(), nullptr);
+    EXPECT_TRUE(shows("ph3_n.png"));
+    for (const char* emptied : {"甲", "本榜单将于次日凌晨5:00重置"}) EXPECT_FALSE(shows(emptied)) << emptied;
 }
 
 TEST_F(Panels, RegistrationStoresWhatWasSubmitted) {
@@ -136,6 +152,36 @@ TEST_F(Panels, ABindingAdoptsTheLoginOfTheReply) {
     EXPECT_EQ(me().coins, 5'000'000'000);
 }
 
+TEST_F(Panels, ABindingThatIsRefusedSaysWhyAndStoresNothing) {
+    me().sid = kLoginGuest;
+    bindPhone::show(bindPhone::kGuest);
+    answer("Clientbase.guestBingding", R"({"result":-4})");
+    answer("Clientbase.guestBingding", R"({"result":-6,"type":1})");
+    wait(0.1f);
+    for (const char* silent : {"用户名重复", "手机号重复"}) EXPECT_FALSE(shows(silent)) << silent;
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {R"({"result":0})", "注册失败"},
+        {R"({"result":-1})", "该设备已经绑定过"},
+        {R"({"result":-2})", "用户名或密码为空"},
+        {R"({"result":-3})", "用户名不合法"},
+        {R"({"result":-4,"type":1})", "用户名重复"},
+        {R"({"result":-4,"type":2})", "手机号重复"},
+        {R"({"result":-5})", "验证码不正确"},
+    };
+    for (const auto& [data, text] : refusals) {
+        answer("Clientbase.guestBingding", data);
+        wait(0.1f);
+        EXPECT_TRUE(shows(text)) << data;
+    }
+    answer("Register.getIdcode", R"({"result":0})");
+    wait(0.1f);
+    EXPECT_TRUE(shows("该手机号已经被绑定了"));
+    EXPECT_NE(bindPhone::getInstance(), nullptr);
+    EXPECT_EQ(me().sid, kLoginGuest);
+    EXPECT_EQ(globals().getLastLoginAccount(), "");
+}
+
 TEST_F(Panels, VolumesAreHeardAtOnceAndStoredOnClosing) {
     audioSetting::show();
     wait(0.5f);
@@ -145,6 +191,19 @@ TEST_F(Panels, VolumesAreHeardAtOnceAndStoredOnClosing) {
     tapOn("tc_n.png");
     EXPECT_FLOAT_EQ(settings().getFloat("backmusicvolume", -1), 0.25f);
     EXPECT_FLOAT_EQ(settings().getFloat("musiceffectvolume", -1), 0.6f);
+}
+
+TEST_F(Panels, TheTablesMusicStartsAgainAtEveryAudibleVolume) {
+    const auto starts = [] { return std::ranges::count(engine::audio::recent(), "backmusic.mp3"); };
+    audioSetting::show();
+    wait(0.5f);
+    const Rect bar = drawn("volum2_n.png").at(0).rect;
+    tap(bar.at({0.5f, 0.5f}));
+    tap(bar.at({0.75f, 0.5f}));
+    EXPECT_EQ(starts(), 2);
+    tap(bar.at({0, 0.5f}));
+    EXPECT_EQ(audioManage::musicVolume, 0);
+    EXPECT_EQ(starts(), 2);
 }
 
 TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {

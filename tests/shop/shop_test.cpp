@@ -231,6 +231,27 @@ TEST_F(Shop, AFailedRefreshLeavesTheExchangesBalancesAlone) {
                             R"("money":7.0,"phone":"123456789012","roll":7})"));
 }
 
+TEST_F(Shop, EachExchangeTableShowsItsOwnListWhicheverTabIsOpen) {
+    const auto answerLog = [] {
+        const auto log = json::parseArray(R"([{"gid":1,"name":"horn","roll":9,"extime":"","status":""}])");
+        post(kHttpReply, {.ok = true, .tag = "Exchangemanger.getMyExtLog", .data = log.value()});
+    };
+    director().replaceScene(exchangeScene::scene());
+    frames(1);
+    requests();  // The busy indicator goes with the first replies.
+    tapOn("兑换记录");
+    answerLog();
+    answer("Exchangemanger.get", R"({"result":1,"list":[{"gid":1,"type":2},{"gid":2,"type":2},{"gid":3}]})");
+    answerLog();
+    EXPECT_TRUE(shows("花费9星券"));
+    EXPECT_THAT(drawn("花费9星券"), SizeIs(1));
+
+    tapOn("兑换商品");
+    answerLog();
+    EXPECT_TRUE(shows("duih7_n.png"));
+    EXPECT_THAT(drawn("duih7_n.png"), SizeIs(3));
+}
+
 TEST_F(Shop, TheSafeSendsOnlyExactAmountsAndReadsAWithdrawalsReasonFromData) {
     warehouse::show();
     wait(0.3f);

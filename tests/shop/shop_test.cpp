@@ -8,6 +8,7 @@
 #include "shop/exchange_scene.h"
 #include "shop/fast_pay.h"
 #include "shop/input_phone.h"
+#include "shop/set_password.h"
 #include "shop/shop_model.h"
 #include "shop/shop_scene.h"
 #include "shop/warehouse.h"
@@ -279,6 +280,21 @@ TEST_F(Shop, TheStoredLoginPasswordIsTheOneThatWasSent) {
     EXPECT_EQ(globals().getLastLoginPwd(), "a");
     EXPECT_THAT(requests(), ElementsAre(R"(/user {"method":"Register.resetPassword","newpassword":"a",)"
                                         R"("oldpassword":"","sitemid":"77"})"));
+}
+
+TEST_F(Shop, TheFirstSafePasswordIsSentOnceAndGivesWayToTheSafe) {
+    me().vip = 1;
+    setPassword::show();
+    wait(0.3f);
+    typeInto("dlu9_n.png", 0, "a");
+    typeInto("dlu9_n.png", 1, "a");
+    tapOn("ann1_n.png");
+    tapOn("ann1_n.png");
+    EXPECT_THAT(requests(), ElementsAre(R"(/user {"bankPWD":"a","method":"Bank.create"})"));
+    answer("Bank.create", R"({"result":1})");
+    EXPECT_TRUE(shows("bxx2_n.png"));
+    EXPECT_THAT(drawn("dlu9_n.png"), IsEmpty());
+    EXPECT_EQ(me().bankPasswordSet, 1);
 }
 
 }  // namespace

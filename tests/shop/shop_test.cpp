@@ -8,6 +8,7 @@
 #include "shop/exchange_scene.h"
 #include "shop/fast_pay.h"
 #include "shop/input_phone.h"
+#include "shop/set_password.h"
 #include "shop/shop_model.h"
 #include "shop/shop_scene.h"
 #include "shop/warehouse.h"
@@ -231,6 +232,27 @@ TEST_F(Shop, AFailedRefreshLeavesTheExchangesBalancesAlone) {
                             R"("money":7.0,"phone":"123456789012","roll":7})"));
 }
 
+TEST_F(Shop, EachExchangeTableShowsItsOwnListWhicheverTabIsOpen) {
+    const auto answerLog = [] {
+        const auto log = json::parseArray(R"([{"gid":1,"name":"horn","roll":9,"extime":"","status":""}])");
+        post(kHttpReply, {.ok = true, .tag = "Exchangemanger.getMyExtLog", .data = log.value()});
+    };
+    director().replaceScene(exchangeScene::scene());
+    frames(1);
+    requests();  // The busy indicator goes with the first replies.
+    tapOn("兑换记录");
+    answerLog();
+    answer("Exchangemanger.get", R"({"result":1,"list":[{"gid":1,"type":2},{"gid":2,"type":2},{"gid":3}]})");
+    answerLog();
+    EXPECT_TRUE(shows("花费9星券"));
+    EXPECT_THAT(drawn("花费9星券"), SizeIs(1));
+
+    tapOn("兑换商品");
+    answerLog();
+    EXPECT_TRUE(shows("duih7_n.png"));
+    EXPECT_THAT(drawn("duih7_n.png"), SizeIs(3));
+}
+
 TEST_F(Shop, TheSafeSendsOnlyExactAmountsAndReadsAWithdrawalsReasonFromData) {
     warehouse::show();
     wait(0.3f);
@@ -258,6 +280,21 @@ TEST_F(Shop, TheStoredLoginPasswordIsTheOneThatWasSent) {
     EXPECT_EQ(globals().getLastLoginPwd(), "a");
     EXPECT_THAT(requests(), ElementsAre(R"(/user {"method":"Register.resetPassword","newpassword":"a",)"
                                         R"("oldpassword":"","sitemid":"77"})"));
+}
+
+TEST_F(Shop, TheFirstSafePasswordIsSentOnceAndGivesWayToTheSafe) {
+    me().vip = 1;
+    setPassword::show();
+    wait(0.3f);
+    typeInto("dlu9_n.png", 0, "a");
+    typeInto("dlu9_n.png", 1, "a");
+    tapOn("ann1_n.png");
+    tapOn("ann1_n.png");
+    EXPECT_THAT(requests(), ElementsAre(R"(/user {"bankPWD":"a","method":"Bank.create"})"));
+    answer("Bank.create", R"({"result":1})");
+    EXPECT_TRUE(shows("bxx2_n.png"));
+    EXPECT_THAT(drawn("dlu9_n.png"), IsEmpty());
+    EXPECT_EQ(me().bankPasswordSet, 1);
 }
 
 }  // namespace

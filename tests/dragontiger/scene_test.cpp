@@ -94,6 +94,17 @@ TEST_F(DTTable, TheSixtyFirstBeadAsksForTheHistory) {
     EXPECT_THAT(requests(), ElementsAre(552));
 }
 
+// The strip is empty until the history comes, and this table never sends it.
+TEST_F(DTTable, TheFirstBeadTakesTheFirstPlace) {
+    hear(553, kBetting + "02 01 01 8:0 8:0 8:20000");
+    wait(7);
+    tapOn("longhu35-4_n.png");
+    const Rect legend = drawn("longhu35-6_n.png").at(0).rect;
+    const Rect bead = drawn("longhu36-1_n.png").at(0).rect;
+    EXPECT_NEAR(bead.left(), legend.right(), 1);
+    EXPECT_NEAR(bead.top(), legend.top() - 4, 1);
+}
+
 TEST_F(DTTable, TheNextPageWaitsForTheLast) {
     tapOn("longhu24_n.png");
     wait(0.3f);

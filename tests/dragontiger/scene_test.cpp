@@ -1,9 +1,11 @@
 #include "app/game_system.h"
 #include "app/myinfo.h"
+#include "app/public_data.h"
 #include "dragontiger/dt_game_scene.h"
 #include "dragontiger/net/dt_messages.h"
 #include "engine/storage/assets.h"
 #include "net/message_factory.h"
+#include "shop/shop_model.h"
 #include "tests/support/errands.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
@@ -92,6 +94,17 @@ TEST_F(DTTable, TheSixtyFirstBeadAsksForTheHistory) {
     EXPECT_THAT(requests(), ElementsAre(552));
 }
 
+// The strip is empty until the history comes, and this table never sends it.
+TEST_F(DTTable, TheFirstBeadTakesTheFirstPlace) {
+    hear(553, kBetting + "02 01 01 8:0 8:0 8:20000");
+    wait(7);
+    tapOn("longhu35-4_n.png");
+    const Rect legend = drawn("longhu35-6_n.png").at(0).rect;
+    const Rect bead = drawn("longhu36-1_n.png").at(0).rect;
+    EXPECT_NEAR(bead.left(), legend.right(), 1);
+    EXPECT_NEAR(bead.top(), legend.top() - 4, 1);
+}
+
 TEST_F(DTTable, TheNextPageWaitsForTheLast) {
     tapOn("longhu24_n.png");
     wait(0.3f);
@@ -119,6 +132,36 @@ TEST_F(DTTable, PushesAboutOtherPlayersChangeNothing) {
     hear(595, "2:-1 'out' 4:7 2:4 4:900 2:2 4:7");
     EXPECT_THAT(drawn("1234"), SizeIs(1));
     EXPECT_THAT(drawn("out"), SizeIs(1));
+}
+
+TEST_F(DTTable, ARoomListTooShortForItsProductOffersNothing) {
+    shop();
+    post(kHttpReply,
+         {.ok = true,
+          .tag = "Shoplist.get",
+          .data = json::parseObject(R"({"result":1,"list":[{"name":"x","price_int":6}]})").value()});
+    ASSERT_TRUE(shop().getGoodsBuyPid("x"));
+    // A later sign-in brought fewer rooms than the first.
+    globals().roomList.assign(3, {.fastpayname = "x"});
+    globals().roomList.resize(1);
+    tapOn("longhu7_n.png");
+    hear(550, "2:-13 ''");
+    hear(548, "2:-4 '' 4:7 8:5000000 8:30000");
+    wait(0.5f);
+    EXPECT_THAT(drawn("wen50_n.png"), IsEmpty());
+    EXPECT_THAT(drawn("3.0万"), SizeIs(1));
+}
+
+// A bubble that goes must not take the name of the one that replaced it along.
+TEST_F(DTTable, OneChatBubbleAtATime) {
+    for (const char* line : {"'ann:1'", "'bob:2'", "'cat:3'"}) {
+        hear(556, kBetting + "4:0 4:0 01 " + line + " 8:0");
+        frames(1);
+    }
+    EXPECT_THAT(drawn("longhu_lt_pp.png"), SizeIs(1));
+    EXPECT_THAT(drawn("cat:3"), SizeIs(1));
+    wait(4.1f);
+    EXPECT_THAT(drawn("longhu_lt_pp.png"), IsEmpty());
 }
 
 TEST_F(DTTable, SendsAHeartBeatEveryTwentySeconds) {

@@ -36,15 +36,21 @@ std::string roadOf(const DTHistory& history) {
 }
 
 TEST(DTHistory, RoadColumns) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"DDDDDD", "DDDDD D"}, {"D=T", "D= T"},   {"==DD", "==DD"},        {"=====D", "===== D"},
-        {"TDT", "T D T"},      {"=T=D", "=T= D"}, {"TTTTT=D", "TTTTT =D"},
+    // The road goes on where the strip of beads is full.
+    std::string fullRoad;
+    for (size_t column = 0; column < DTHistory::kMostBeads / DTHistory::kRoadRows; ++column)
+        fullRoad += "DDDDD ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"DDDDDD", "DDDDD D"},   {"D=T", "D= T"},
+        {"==DD", "==DD"},        {"=====D", "===== D"},
+        {"TDT", "T D T"},        {"=T=D", "=T= D"},
+        {"TTTTT=D", "TTTTT =D"}, {std::string(DTHistory::kMostBeads + 1, 'D'), fullRoad + "D"},
     };
     for (const auto& [rounds, columns] : cases) {
         DTHistory history;
-        play(history, rounds);
+        for (const char letter : rounds) (void)history.add({static_cast<DTSide>(kLetters.find(letter))});
         EXPECT_EQ(roadOf(history), columns);
-        EXPECT_EQ(lettersOf(history.beads()), rounds);
+        EXPECT_EQ(lettersOf(history.beads()), rounds.substr(0, DTHistory::kMostBeads));
     }
 }
 

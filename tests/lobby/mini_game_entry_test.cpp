@@ -99,5 +99,29 @@ TEST_F(MiniGameEntry, AResumeThatLeadsToNoGameReturnsToTheLobbyServer) {
     }
 }
 
+// The table has a record of its own, which says only whether it is open.
+TEST_F(MiniGameEntry, AResumeIntoTheDragonTigerTableGoesToTheHorseRacesAddress) {
+    LoopbackServer horseServer;
+    LoopbackServer ownServer;
+    addFruitRecord();
+    servers.yuleConfigs["horse"] = {"horse", LoopbackServer::kHost, horseServer.port()};
+    servers.yuleConfigs["kestova"] = {
+        .name = "kestova", .ip = LoopbackServer::kHost, .port = ownServer.port(), .open = true};
+    gameServer.listen();
+    horseServer.listen();
+    ownServer.listen();
+
+    startResume();
+    ASSERT_TRUE(gameServer.accept());
+    hearLogin(*FunSocketManager::getInstance(), "2:1 '' 4:7 4:900 2:3");
+    gameServer.receive();
+    EXPECT_TRUE(gameServer.clientClosed());
+    EXPECT_FALSE(isOnLobbyServer());
+    wait(1);
+    test::finishErrands();
+    EXPECT_TRUE(horseServer.accept());
+    EXPECT_TRUE(shows("longhu1_n.jpg"));
+}
+
 }  // namespace
 }  // namespace niu

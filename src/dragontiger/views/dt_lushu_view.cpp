@@ -83,7 +83,7 @@ void DTLushuView::buildRecordPage(Tab& tab) {
     const Size page = tab.page->size();
     const Sprite* legend = place(tab.page, sprite("longhu35-7_n.png"), Anchor::BottomLeft);
     for (size_t i = 0; i < kLegends.size(); ++i) {
-        tab.counts[i] = put(tab.page, label("", 22, kDTCoinColor),
+        tab.counts[i] = put(tab.page, label(formatted(kLegends[i].countText, 0), 22, kDTCoinColor),
                             {page.width * kLegends[i].across, page.height - 5}, Anchor::Top);
         put(tab.page, sprite(kLegends[i].icon), {7, page.height * (5 - 2.0f * i) / 8}, Anchor::Left);
     }

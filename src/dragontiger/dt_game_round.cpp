@@ -11,6 +11,7 @@
 #include "services/audio_manage.h"
 #include "tables/chips/chips.h"
 #include "tables/chips/show_animation.h"
+#include "ui/toast.h"
 
 namespace niu {
 namespace {
@@ -72,6 +73,8 @@ void DTGameScene::clearTable() {
 
 // Whether it is time to bet and whether the coins suffice is for the server to say.
 void DTGameScene::onBetRectTouch(DTSide side, Vec2 point) {
+    // The bar chooses again after every change of coins, and has no choice only while it searches.
+    if (chipBar_->getChooseMoney() == 0) return toast("您未选择筹码!");
     sendMessage<DTUserBetPacket>([&](auto& request) {
         request.area = static_cast<int16_t>(side);
         request.amount = chipBar_->getChooseMoney();

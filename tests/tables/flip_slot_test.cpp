@@ -1,11 +1,14 @@
 #include "app/config.h"
+#include "app/game_system.h"
 #include "app/myinfo.h"
 #include "net/messages/lobby_messages.h"
 #include "net/socket_manager.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "tests/support/errands.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
+#include "tests/support/wire.h"
 #include "ui/navigation.h"
 
 namespace niu {
@@ -141,6 +144,32 @@ TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
     tapOn("wen50_n.png");
     wait(1);
     EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
+}
+
+TEST_F(FlipSlotScreen, LogsInAgainWhenTheLobbyServerHasForgottenThePlayer) {
+    LoopbackServer lobby;
+    GameSystem::getInstance()->lobbyHost = LoopbackServer::kHost;
+    GameSystem::getInstance()->lobbyPort = lobby.port();
+    lobby.listen();
+    SocketManager::getInstance()->startSocket();
+    test::finishErrands();
+    wait(0.2f);
+    ASSERT_TRUE(lobby.accept());
+    wait(0.2f);
+    // The flags and command of the next frame, a login like the one that any screen sends on connecting.
+    const auto nextCommand = [&] {
+        const std::string sent = lobby.receive();
+        return sent.size() < 7 ? sent : sent.substr(4, 3);
+    };
+    const std::string login = wire::bytes("01 2:1");
+    EXPECT_EQ(nextCommand(), login);
+
+    InputPacket refusal = wire::packet(257, "2:-6 'again'");
+    ASSERT_TRUE(SocketManager::getInstance()->deliver(refusal));
+    tapOn("wen50_n.png");
+    wait(0.2f);
+    EXPECT_EQ(nextCommand(), login);
+    SocketManager::releaseSocketManager();
 }
 
 }  // namespace

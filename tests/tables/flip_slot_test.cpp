@@ -107,6 +107,28 @@ TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresRepliesThatNobodyAsked
     EXPECT_EQ(drawn("laohu10_n.png").size(), 5u);
 }
 
+TEST_F(FlipSlotScreen, ChasesThreeLightsRoundTheCabinetWhileTheReelsTurn) {
+    tapOn("laohu11_n.png");
+    answer("Slots.bet", kHand);
+    frames(3);
+    const Rect cabinet = drawn("laohu2_n.png").at(0).rect;
+    std::set<std::pair<int, int>> lit;
+    for (int step = 0; step < 30; ++step) {
+        frames(1);
+        const std::vector<Drawn> lights = drawn("laohu8_s.png");
+        ASSERT_EQ(lights.size(), 3u) << step;
+        for (const Drawn& light : lights) {
+            EXPECT_TRUE(cabinet.contains(light.rect.at(Anchor::BottomLeft)) &&
+                        cabinet.contains(light.rect.at(Anchor::TopRight)));
+            const Vec2 centre = light.rect.centre();
+            lit.emplace(std::lround(centre.x), std::lround(centre.y));
+        }
+    }
+    EXPECT_EQ(lit.size(), 30u);
+    wait(kSpinSeconds);
+    EXPECT_EQ(drawn("laohu8_s.png").size(), 3u);
+}
+
 TEST_F(FlipSlotScreen, StaysSettledWhenAReelStopsLate) {
     deal();
     change();

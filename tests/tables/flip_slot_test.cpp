@@ -157,6 +157,15 @@ TEST_F(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
                                               testing::Not(testing::StartsWith("Slots."))));
 }
 
+TEST_F(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOut) {
+    deal();
+    for (const char* key : {"bai18_n.png", "wen25_n.png"}) tapOn(key);
+    wait(1);
+    EXPECT_THAT(calls(), testing::UnorderedElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                       "Slots.settlement for 7",
+                                                       testing::Not(testing::StartsWith("Slots."))));
+}
+
 TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
     tapOn("laohu11_n.png");
     kickoutMsg kick;

@@ -1,3 +1,4 @@
+#include "app/broadcasts.h"
 #include "app/config.h"
 #include "app/game_system.h"
 #include "app/myinfo.h"
@@ -94,6 +95,18 @@ TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     wait(0.5f);
     EXPECT_TRUE(shows("99990000"));
     EXPECT_TRUE(shows("您的下注金额超过了最高限制"));
+}
+
+TEST_F(FlipSlotScreen, FollowsTheCoinsAfterAVisitToAnotherScene) {
+    director().pushScene(make<Scene>());
+    frames(2);
+    me().coins = 777;
+    director().popScene();
+    frames(2);
+    EXPECT_TRUE(shows("777"));
+    me().coins = 888;
+    post(kUpdateMyInfo);
+    EXPECT_TRUE(shows("888"));
 }
 
 TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresRepliesThatNobodyAskedFor) {

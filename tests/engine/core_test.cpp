@@ -1,6 +1,7 @@
 #include "engine/core/broadcast.h"
 #include "engine/core/json.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "tests/support/errands.h"
 
@@ -61,6 +62,8 @@ TEST(Numbers, StopAtTheEndsOfTheirRange) {
     EXPECT_EQ(saturatingCast<int>(NAN), 0);
     EXPECT_EQ(leadingNumber(" -12万3"), -12);
     EXPECT_EQ(leadingNumber("99999999999999999999"), INT64_MAX);
+    // A place inside a rectangle too small to hold one.
+    for (const int empty : {0, -40}) EXPECT_EQ(randomBelow(empty), 0);
 }
 
 struct Listener : Observer {};

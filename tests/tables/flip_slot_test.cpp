@@ -1,11 +1,15 @@
+#include "app/broadcasts.h"
 #include "app/config.h"
+#include "app/game_system.h"
 #include "app/myinfo.h"
 #include "net/messages/lobby_messages.h"
 #include "net/socket_manager.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "tests/support/errands.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
+#include "tests/support/wire.h"
 #include "ui/navigation.h"
 
 namespace niu {
@@ -93,6 +97,18 @@ TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     EXPECT_TRUE(shows("您的下注金额超过了最高限制"));
 }
 
+TEST_F(FlipSlotScreen, FollowsTheCoinsAfterAVisitToAnotherScene) {
+    director().pushScene(make<Scene>());
+    frames(2);
+    me().coins = 777;
+    director().popScene();
+    frames(2);
+    EXPECT_TRUE(shows("777"));
+    me().coins = 888;
+    post(kUpdateMyInfo);
+    EXPECT_TRUE(shows("888"));
+}
+
 TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresRepliesThatNobodyAskedFor) {
     deal();
     EXPECT_EQ(drawn("paidi.png").size(), 4u);
@@ -102,6 +118,28 @@ TEST_F(FlipSlotScreen, ShowsABackForWhatIsNoCardAndIgnoresRepliesThatNobodyAsked
     answer("Slots.bet", R"({"result":0})");
     EXPECT_EQ(me().coins, 500'000);
     EXPECT_EQ(drawn("laohu10_n.png").size(), 5u);
+}
+
+TEST_F(FlipSlotScreen, ChasesThreeLightsRoundTheCabinetWhileTheReelsTurn) {
+    tapOn("laohu11_n.png");
+    answer("Slots.bet", kHand);
+    frames(3);
+    const Rect cabinet = drawn("laohu2_n.png").at(0).rect;
+    std::set<std::pair<int, int>> lit;
+    for (int step = 0; step < 30; ++step) {
+        frames(1);
+        const std::vector<Drawn> lights = drawn("laohu8_s.png");
+        ASSERT_EQ(lights.size(), 3u) << step;
+        for (const Drawn& light : lights) {
+            EXPECT_TRUE(cabinet.contains(light.rect.at(Anchor::BottomLeft)) &&
+                        cabinet.contains(light.rect.at(Anchor::TopRight)));
+            const Vec2 centre = light.rect.centre();
+            lit.emplace(std::lround(centre.x), std::lround(centre.y));
+        }
+    }
+    EXPECT_EQ(lit.size(), 30u);
+    wait(kSpinSeconds);
+    EXPECT_EQ(drawn("laohu8_s.png").size(), 3u);
 }
 
 TEST_F(FlipSlotScreen, StaysSettledWhenAReelStopsLate) {
@@ -132,6 +170,15 @@ TEST_F(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
                                               testing::Not(testing::StartsWith("Slots."))));
 }
 
+TEST_F(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOut) {
+    deal();
+    for (const char* key : {"bai18_n.png", "wen25_n.png"}) tapOn(key);
+    wait(1);
+    EXPECT_THAT(calls(), testing::UnorderedElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                       "Slots.settlement for 7",
+                                                       testing::Not(testing::StartsWith("Slots."))));
+}
+
 TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
     tapOn("laohu11_n.png");
     kickoutMsg kick;
@@ -141,6 +188,32 @@ TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
     tapOn("wen50_n.png");
     wait(1);
     EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
+}
+
+TEST_F(FlipSlotScreen, LogsInAgainWhenTheLobbyServerHasForgottenThePlayer) {
+    LoopbackServer lobby;
+    GameSystem::getInstance()->lobbyHost = LoopbackServer::kHost;
+    GameSystem::getInstance()->lobbyPort = lobby.port();
+    lobby.listen();
+    SocketManager::getInstance()->startSocket();
+    test::finishErrands();
+    wait(0.2f);
+    ASSERT_TRUE(lobby.accept());
+    wait(0.2f);
+    // The flags and command of the next frame, a login like the one that any screen sends on connecting.
+    const auto nextCommand = [&] {
+        const std::string sent = lobby.receive();
+        return sent.size() < 7 ? sent : sent.substr(4, 3);
+    };
+    const std::string login = wire::bytes("01 2:1");
+    EXPECT_EQ(nextCommand(), login);
+
+    InputPacket refusal = wire::packet(257, "2:-6 'again'");
+    ASSERT_TRUE(SocketManager::getInstance()->deliver(refusal));
+    tapOn("wen50_n.png");
+    wait(0.2f);
+    EXPECT_EQ(nextCommand(), login);
+    SocketManager::releaseSocketManager();
 }
 
 }  // namespace

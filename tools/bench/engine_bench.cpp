@@ -23,6 +23,8 @@ void reportFrames(int count) {
         report("frame", frame.take().cpu);
     }
     report("calls", static_cast<double>(list.batches().size()));
+    // So that a scene that lost what it should show cannot pass for a fast one.
+    report("quads", static_cast<double>(list.vertices().size() / 4));
 }
 
 void movingSprites(const std::string&) {

@@ -63,7 +63,8 @@ struct SignedInFolder {
 
 Counters frames(const char* name) {
     const Samples samples = probe(name);
-    return {{"ms", samples.median("frame")}, {"calls", samples.most("calls")}};
+    return {
+        {"ms", samples.median("frame")}, {"calls", samples.most("calls")}, {"quads", samples.most("quads")}};
 }
 
 Counters launchTime() {

@@ -11,7 +11,7 @@ using namespace niu;
 
 constexpr float kFrame = 1.0f / 30;
 
-/// Reports so many frames of the running scene before rasterising, and their draw calls.
+/// Reports so many frames of the running scene before rasterising, and their draw calls and quads.
 void reportFrames(int count);
 
 /// 2,000 sprites of one sheet on the move.

@@ -19,7 +19,6 @@ roomSlotScene::roomSlotScene(const Json::Value& config)
     : costs(json::getString(config, "costs")),
       odds(json::getString(config, "odds")),
       enterMinMoney(json::getInt(config, "enterMinMoney")) {
-    observe(kUpdateMyInfo, &roomSlotScene::updateMyInfo);
     audioManage::playMusic("slotbg.mp3");
     showUI();
 }
@@ -32,6 +31,9 @@ roomSlotScene::~roomSlotScene() {
 
 void roomSlotScene::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
+    // Again after a scene that covered this one, such as the shop, which may have changed the coins.
+    observe(kUpdateMyInfo, &roomSlotScene::updateMyInfo);
+    updateMyInfo();
     oddsLabel_->setText(odds);
 }
 

@@ -216,9 +216,11 @@ void roomHScene::onCancelled(const Message& reply) {
 void roomHScene::onList(Message& reply) {
     if (reply.failed()) return toast(reply.text);
     if (reply.cmd == hGetBankerList::kId) {
+        clearBankerData();
         bankerQueue_ = reply.as<hGetBankerList>().players;
         post(kUpdateBankerList);
     } else if (reply.cmd == hGetLuShu::kId) {
+        clearScoreData();
         history_ = reply.as<hGetLuShu>().rounds;
         post(kUpdateHistory);
     } else {

@@ -137,6 +137,15 @@ void roomHScene::clearPlayerData() {
     post(kUpdateStandingList);
 }
 
+void roomHScene::clearBankerData() {
+    bankerQueue_.clear();
+    post(kUpdateBankerList);
+}
+
+void roomHScene::clearScoreData() {
+    history_.clear();
+}
+
 void roomHScene::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.is(kReliefMethod)) takeRelief(reply);
     if (reply.is(kBuyVipMethod)) takeVip(reply);

@@ -99,6 +99,8 @@ private:
     void showTips();
     void getPlayerList();
     void clearPlayerData();
+    void clearBankerData();
+    void clearScoreData();
 
     // hundred_layout.cpp
     void showUI();

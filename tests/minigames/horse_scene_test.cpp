@@ -133,6 +133,16 @@ TEST_F(HorseSceneTest, OnlyAStripOfTenOrMoreCanBeSwipedAndOneStepAtATime) {
         wait(1.2f);
         EXPECT_NEAR(firstItem() - before, travel, 0.1f) << pairs << " pairs";
     }
+
+    // While the board is up, the hidden strip leaves the bottom of the screen to the chip button.
+    receive(529, kBetting + "2:20");
+    receiveBets(10);
+    wait(1);
+    const Rect chip = drawn("pm_xzan.png").at(0).rect;
+    ASSERT_LT(chip.bottom() + 5, 69);
+    ASSERT_FALSE(shows("5"));
+    tap({chip.centre().x, chip.bottom() + 5});
+    EXPECT_TRUE(shows("5"));
 }
 
 }  // namespace

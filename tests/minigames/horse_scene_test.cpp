@@ -121,6 +121,20 @@ TEST_F(HorseSceneTest, TheOtherGameDialogCanBeDeclined) {
     EXPECT_FALSE(shows("ty1_n.png"));
 }
 
+// The board always stakes whole ten-thousands, whatever unit the server's record names.
+TEST_F(HorseSceneTest, TheCoinsAreCheckedAgainstTheAmountThatIsSent) {
+    receive(529, kBetting + "2:20");
+    wait(1);
+    horseTable().minMoney = 0;
+    for (const auto& [unit, coins, refused] : {std::tuple{1'000'000, 10'000, false}, {100, 9'999, true}}) {
+        horseTable().betUnit = unit;
+        me().coins = coins;
+        tapOn("pm_1_6.png");
+        wait(0.3f);
+        EXPECT_EQ(shows("现有金币不足以下注哦^_^"), refused) << "unit " << unit;
+    }
+}
+
 TEST_F(HorseSceneTest, OnlyAStripOfTenOrMoreCanBeSwipedAndOneStepAtATime) {
     for (const auto& [pairs, travel] : {std::pair{9, 0}, {10, -100}, {11, -100}}) {
         receiveBets(pairs);
@@ -133,6 +147,16 @@ TEST_F(HorseSceneTest, OnlyAStripOfTenOrMoreCanBeSwipedAndOneStepAtATime) {
         wait(1.2f);
         EXPECT_NEAR(firstItem() - before, travel, 0.1f) << pairs << " pairs";
     }
+
+    // While the board is up, the hidden strip leaves the bottom of the screen to the chip button.
+    receive(529, kBetting + "2:20");
+    receiveBets(10);
+    wait(1);
+    const Rect chip = drawn("pm_xzan.png").at(0).rect;
+    ASSERT_LT(chip.bottom() + 5, 69);
+    ASSERT_FALSE(shows("5"));
+    tap({chip.centre().x, chip.bottom() + 5});
+    EXPECT_TRUE(shows("5"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct SceneBase : test::Stage {
     LoopbackServer server;
 };
 
-TEST_F(SceneBase, KeepsOneHeartBeatWhileConnectedAndOneReconnectDialog) {
+TEST_F(SceneBase, KeepsOneHeartBeatPerConnectionAndOneReconnectDialog) {
     EXPECT_THAT(sent(), ElementsAre(1));
 
     // Coming up again logs in again, and restarts the heartbeat instead of adding one.

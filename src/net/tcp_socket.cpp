@@ -63,15 +63,15 @@ bool TCPSocket::awaitConnection(int timeoutSeconds) const {
     return ready > 0 && getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
-bool TCPSocket::SendMsg(const void* data, int length) {
-    if (!data || length <= 0 || !isOpen()) return false;
-    const auto fits = [&] { return length <= kSendBufferSize - sendCount_; };
+bool TCPSocket::SendMsg(const void* data, int len) {
+    if (!data || len <= 0 || !isOpen()) return false;
+    const auto fits = [&] { return len <= kSendBufferSize - sendCount_; };
     if (!fits() && !(Flush() && fits())) {
         Destroy();
         return false;
     }
-    std::memcpy(sendBuffer_.data() + sendCount_, data, length);
-    sendCount_ += length;
+    std::memcpy(sendBuffer_.data() + sendCount_, data, len);
+    sendCount_ += len;
     return true;
 }
 
@@ -116,8 +116,8 @@ int TCPSocket::ringByte(int offset) const {
     return static_cast<uint8_t>(ring_[(ringStart_ + offset) % kRingSize]);
 }
 
-bool TCPSocket::ReceiveMsg(void* destination, int& length) {
-    if (!destination || length <= 0 || !isOpen() || !fillTo(PacketBase::kLengthFieldSize)) return false;
+bool TCPSocket::ReceiveMsg(void* dst, int& len) {
+    if (!dst || len <= 0 || !isOpen() || !fillTo(PacketBase::kLengthFieldSize)) return false;
     const int total = (ringByte(2) << 8 | ringByte(3)) + PacketBase::kLengthFieldSize;
     if (total > kLargestMessage) {
         // There is no telling where the next frame starts.
@@ -127,11 +127,11 @@ bool TCPSocket::ReceiveMsg(void* destination, int& length) {
     if (!fillTo(total)) return false;
 
     const int first = std::min(total, kRingSize - ringStart_);
-    char* rest = std::copy_n(ring_.data() + ringStart_, first, static_cast<char*>(destination));
+    char* rest = std::copy_n(ring_.data() + ringStart_, first, static_cast<char*>(dst));
     std::copy_n(ring_.data(), total - first, rest);
     ringStart_ = (ringStart_ + total) % kRingSize;
     ringCount_ -= total;
-    length = total;
+    len = total;
     return true;
 }
 

@@ -23,13 +23,13 @@ public:
     bool Create(const char* host, int port, int timeoutSeconds, bool keepAlive);
 
     /// Queues bytes for the next `Flush`. A backlog that the peer does not take destroys the socket.
-    bool SendMsg(const void* data, int length);
+    bool SendMsg(const void* data, int len);
     /// Sends as much as the system takes now.
     bool Flush();
 
-    /// Copies the next frame, if it is whole, to `destination`, which holds `kLargestMessage` bytes.
-    /// `length` must be positive, and becomes the frame's length.
-    bool ReceiveMsg(void* destination, int& length);
+    /// Copies the next frame, if it is whole, to `dst`, which holds `kLargestMessage` bytes.
+    /// `len` must be positive, and becomes the frame's length.
+    bool ReceiveMsg(void* dst, int& len);
 
     /// Whether the connection still stands.
     bool Check();

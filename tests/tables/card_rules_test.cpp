@@ -7,29 +7,26 @@ namespace {
 
 using Hand = std::array<cardCode, kHandSize>;
 
-/// Suits have no say in a hand's type, so each choice of ranks is classified once and counted as often as
-/// there are ways to give it suits.
-void countTypes(Hand& hand, int dealt, int rank, int ways, std::map<int, int>& counts) {
-    constexpr int kWaysToPickSuits[] = {1, 4, 6, 4, 1};
-    if (dealt == kHandSize) {
-        Hand mixed{hand[3], hand[0], hand[4], hand[2], hand[1]};
-        counts[GameLogic::GetCardType(mixed.data(), kHandSize)] += ways;
-        return;
-    }
-    for (int copies = 0; rank <= 13 && copies <= std::min(4, kHandSize - dealt); ++copies) {
-        if (copies > 0) hand[dealt + copies - 1] = static_cast<cardCode>((rank + copies) % 4 << 4 | rank);
-        countTypes(hand, dealt + copies, rank + 1, ways * kWaysToPickSuits[copies], counts);
-    }
+/// Every hand of one deck, each classified from a copy, since classifying sorts it.
+std::map<int, int> countEveryHand() {
+    const auto& deck = GameLogic::m_cbCardListData;
+    std::map<int, int> counts;
+    for (int a = 0; a < kDeckSize; ++a)
+        for (int b = a + 1; b < kDeckSize; ++b)
+            for (int c = b + 1; c < kDeckSize; ++c)
+                for (int d = c + 1; d < kDeckSize; ++d)
+                    for (int e = d + 1; e < kDeckSize; ++e) {
+                        Hand hand{deck[a], deck[b], deck[c], deck[d], deck[e]};
+                        ++counts[GameLogic::GetCardType(hand.data(), kHandSize)];
+                    }
+    return counts;
 }
 
 TEST(CardRules, ClassifyAll2598960Hands) {
-    Hand hand;
-    std::map<int, int> counts;
-    countTypes(hand, 0, 1, 1, counts);
     const std::map<int, int> expected{{0, 870984},  {1, 171288}, {2, 168072}, {3, 171288}, {4, 168072},
                                       {5, 177408},  {6, 168072}, {7, 171288}, {8, 168072}, {9, 171288},
                                       {10, 190976}, {103, 608},  {105, 768},  {106, 776}};
-    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(countEveryHand(), expected);
 }
 
 TEST(CardRules, EachTypeHasItsMultiplier) {

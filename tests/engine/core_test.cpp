@@ -19,7 +19,9 @@ TEST(Json, BadTextsDoNotParse) {
 }
 
 TEST(Json, WrongTypesReadAsMissingAndNumbersSaturate) {
-    const auto root = *json::parseObject(R"({"text":"5","flag":true,"huge":1e30,"low":-1e30,"real":-1.9})");
+    const auto root = *json::parseObject(
+        R"({"text":"5","flag":true,"huge":1e30,"low":-1e30,"real":-1.9,"exact":-9007199254740993,)"
+        R"("unsigned":18446744073709551615})");
     EXPECT_EQ(json::getInt(root, "text", 7), 7);
     EXPECT_EQ(json::getInt(root, "flag", 7), 7);
     EXPECT_EQ(json::getInt(root["text"], "inner", 7), 7);
@@ -29,6 +31,9 @@ TEST(Json, WrongTypesReadAsMissingAndNumbersSaturate) {
     EXPECT_EQ(json::getInt(root, "huge"), INT32_MAX);
     EXPECT_EQ(json::getInt64(root, "huge"), INT64_MAX);
     EXPECT_EQ(json::getInt64(root, "low"), INT64_MIN);
+    EXPECT_EQ(json::getInt64(root, "exact"), -9007199254740993);
+    EXPECT_EQ(json::getInt64(root, "unsigned"), INT64_MAX);
+    EXPECT_EQ(json::getInt(root, "unsigned"), INT32_MAX);
 }
 
 TEST(Json, WritesCompactSortedRawText) {

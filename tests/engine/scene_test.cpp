@@ -75,6 +75,22 @@ TEST_F(Scenes, ACoveredSceneIsPausedAndComesBackAndPoppingTheLastEnds) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(Scenes, PushAndPopRunTheSameHooksAndANodeAddedToTheRunningSceneArrivesAtOnce) {
+    Log log;
+    scene()->add(make<Witness>("below", log));
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("below enter", "below entered"));
+
+    director().pushScene(sceneWith(make<Witness>("above", log)));
+    frames(1);
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre("below leave", "above enter", "below left", "above entered"));
+    director().popScene();
+    frames(1);
+    EXPECT_THAT(log,
+                ElementsAre("above leave", "below enter", "above left", "above destroyed", "below entered"));
+    director().shutDown();
+}
+
 TEST_F(Scenes, InputIsOffDuringASlide) {
     int touches = 0;
     auto* layer = make<Layer>();
@@ -135,6 +151,17 @@ TEST_F(Nodes, ChildrenArePlacedFromTheParentsCornerAndLayersIgnoreTheirAnchor) {
     parent->setRotation(90);  // Clockwise: the bottom left corner goes to the top left.
     EXPECT_NEAR(child->screenBounds().left(), 240, 0.01);
     EXPECT_NEAR(child->screenBounds().top(), 240, 0.01);
+}
+
+TEST_F(Nodes, TimersStartedBeforeEntryWaitForIt) {
+    Ref<Node> node = make<Node>();
+    int calls = 0;
+    node->schedule("count", 0.1f, [&] { ++calls; });
+    wait(1);
+    EXPECT_EQ(calls, 0);
+    scene()->add(node.get());
+    wait(1);
+    EXPECT_EQ(calls, 10);
 }
 
 TEST_F(Actions, StepsStartFromWhereTheNodeIsAndEndOnTargetHoweverShort) {
@@ -217,6 +244,46 @@ TEST_F(Drawing, QuadsOfOneTextureShareABatch) {
     director().draw(list);
     EXPECT_EQ(list.batches().size(), 2u);
     EXPECT_THAT(missingAssets(), ElementsAre("no such picture.png"));
+}
+
+TEST_F(Drawing, FlippingMirrorsOnlyThePictureAndASetSizeOutlivesAChangeOfPicture) {
+    director().setView({"test", {960, 720}});
+    director().setDesignResolution({960, 720}, 1600);
+    const Color red{255, 0, 0}, blue{0, 0, 255};
+    auto halves = std::make_shared<Image>(2, 1, red);
+    halves->pixels()[1] = blue;
+    auto* picture = scene()->add(make<Sprite>(Picture(halves)));
+    picture->setSize({100, 100});
+    picture->setPosition({50, 670});
+    picture->add(make<ColorLayer>(Color::White, Size{20, 20}));
+    picture->setFlippedX(true);
+
+    Window screen({.title = "test", .size = {960, 720}, .offscreen = true});
+    const Image shot = screen.screenshot();
+    EXPECT_EQ(shot.at(5, 50), blue);
+    EXPECT_EQ(shot.at(95, 50), red);
+    EXPECT_EQ(shot.at(10, 90), Color::White) << "the child stays where it was";
+    EXPECT_EQ(shot.at(90, 90), red);
+
+    picture->setPicture("jb_n.png");
+    EXPECT_EQ(picture->size(), Size(100, 100));
+    auto* natural = make<Sprite>(Picture(halves));
+    natural->setPicture("jb_n.png");
+    EXPECT_EQ(natural->size(), Picture("jb_n.png").size());
+}
+
+TEST_F(Drawing, ASheetMayBeHeldTwiceAndWhatWasTakenFromItOutlivesIt) {
+    auto first = std::make_unique<Sheet>("chip.plist");
+    std::make_unique<Sheet>("chip.plist").reset();
+    Sprite* chip = scene()->add(make<Sprite>("bai21_n.png"));
+    EXPECT_EQ(chip->size(), Size(84, 84));
+
+    first.reset();
+    DrawList list;
+    director().draw(list);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, &chip->picture().texture());
+    EXPECT_FALSE(missingAssets().contains("bai21_n.png"));
 }
 
 /// Claims a large texture, and counts how often it is painted.

@@ -33,6 +33,38 @@ TEST_F(Widgets, TheFrontOneTakesTheTouchAndAListenerMayDecline) {
     EXPECT_THAT((std::array{front, back, heard}), ElementsAre(1, 1, 4));
 }
 
+TEST_F(Widgets, ChildrenAreAskedFirstAndAPopupLetsTheBackKeyThrough) {
+    struct BackKeyCounter : Node {
+        int backs = 0;
+        void onKeyReleased(Key key) override { backs += key == Key::Back; }
+    };
+    auto* below = scene()->add(make<BackKeyCounter>());
+    Layer* popup = scene()->add(make<Layer>(), {.z = 100});
+    int taps = 0, popupTouches = 0;
+    popup->setTouchListener([&](const Touch&) { return ++popupTouches > 0; });
+    popup->setSwallowsTouches(true);
+    put(popup, counter(taps), {100, 100}, {.z = -1});  // Drawn behind its layer, and still asked first.
+
+    tap({100, 100});
+    tap({500, 500});
+    input().key(Key::Back);
+    EXPECT_THAT((std::array{taps, popupTouches, below->backs}), ElementsAre(1, 1, 1));
+}
+
+TEST_F(Widgets, ReportEveryPhaseAndARelease) {
+    std::vector<TouchPhase> phases;
+    Widget* target = put(scene(), make<Widget>(), {100, 100});
+    target->setSize({100, 100});
+    target->setTouchHandler([&](Widget*, TouchPhase phase) { phases.push_back(phase); });
+
+    tap({100, 100});
+    drag({100, 100}, {120, 120});
+    drag({100, 100}, {300, 100});
+    using enum TouchPhase;
+    EXPECT_THAT(phases,
+                ElementsAre(Began, Ended, Began, Moved, Moved, Ended, Began, Moved, Moved, Cancelled));
+}
+
 TEST_F(Widgets, NoTouchBeginsBesideTheScreen) {
     int taps = 0;
     put(scene(), counter(taps), {100, 0});

@@ -8,6 +8,7 @@
 #include "services/qq_login.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/web_server.h"
 
@@ -180,6 +181,41 @@ TEST_F(HttpApi, UploadsThePictureAsAMultipartForm) {
     EXPECT_EQ(icon.content_type, "application/octet-stream");
     EXPECT_THAT(icon.content, testing::EndsWith("\xFF\xD9"));
     EXPECT_TRUE(Image::decode(icon.content));
+}
+
+TEST_F(HttpApi, TheFormIsWrittenByteForByte) {
+    LoopbackServer raw;
+    raw.listen();
+    config().userApiUrl = fmt::format("http://{}:{}/api.php", LoopbackServer::kHost, raw.port());
+    httpReq::getInstance()->upLoadImg("up", json::object({{"method", "a b"}}),
+                                      std::make_shared<Image>(4, 4, Color::White));
+    ASSERT_TRUE(raw.accept());
+    const std::string boundary = "----14737809831466499882746641449";
+    std::string received;
+    while (!received.ends_with(boundary + "--\r\n")) {
+        const std::string more = raw.receive();
+        if (more.empty()) break;
+        received += more;
+    }
+    raw.send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\nConnection: close\r\n\r\n{\"flag\":200}");
+    exchange();
+
+    const std::string expected =
+        "--" + boundary + "\r\n" + "Content-Disposition: form-data; name=\"api\"\r\n\r\n" +
+        R"({"cid":10,"ctype":1,"gameid":4,"mid":0,"mtkey":"","param":{"method":"a b"},)" +
+        R"("pid":20,"sid":100,"sig":")" + signatureOf("10140a b201001.0") + R"(","versions":"1.0"})" +
+        "\n\r\n" + "--" + boundary + "\r\n" +
+        R"(Content-Disposition: form-data; name="icon"; filename="icon.jpg")" + "\r\n" +
+        "Content-Type: application/octet-stream\r\n\r\n" + *readFile(folder / "123.jpg") + "\r\n--" +
+        boundary + "--\r\n";
+    const size_t bodyStart = received.find("\r\n\r\n") + 4;
+    EXPECT_EQ(received.substr(bodyStart), expected);
+    const std::string head = received.substr(0, bodyStart);
+    EXPECT_THAT(head, testing::StartsWith("POST /api.php HTTP/1.1\r\n"));
+    EXPECT_THAT(head, testing::HasSubstr(fmt::format("\r\nContent-Length:{}\r\n", expected.size())));
+    EXPECT_THAT(
+        head, testing::HasSubstr("\r\nContent-Type:multipart/form-data; boundary=\"" + boundary + "\"\r\n"));
+    EXPECT_THAT(events, ElementsAre("ok up"));
 }
 
 TEST_F(HttpApi, AQQAnswerSignsInOnlyWhenItNamesAPlayer) {

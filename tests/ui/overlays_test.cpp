@@ -5,6 +5,7 @@
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
+#include "ui/single_instance.h"
 #include "ui/speaker.h"
 #include "ui/switch_button.h"
 #include "ui/toast.h"
@@ -84,6 +85,29 @@ TEST_F(Overlays, ThereIsOneBusyIndicatorWhoeverEndsIt) {
     director().replaceScene(make<Scene>());
     frames(1);
     EXPECT_EQ(Loading::getInstance(), nullptr);
+}
+
+struct Popup : baseView, SingleInstance<Popup> {
+    static void show() { open(); }
+};
+
+TEST_F(Overlays, ASingleInstanceIsShownOnceAndClosedSafely) {
+    Popup::close();
+    Popup::show();
+    const Popup* first = Popup::getInstance();
+    Popup::show();
+    EXPECT_EQ(Popup::getInstance(), first);
+    EXPECT_EQ(scene()->children().size(), 1u);
+    Popup::close();
+    Popup::close();
+    EXPECT_EQ(Popup::getInstance(), nullptr);
+
+    Popup::show();
+    director().replaceScene(make<Scene>());
+    frames(1);
+    EXPECT_EQ(Popup::getInstance(), nullptr);
+    Popup::show();
+    EXPECT_EQ(scene()->children().size(), 1u);
 }
 
 TEST_F(Overlays, ToastsAndMarqueesTakeTheirTimeAndLeaveNothingBehind) {

@@ -3,6 +3,8 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
+
 #include "engine/core/numbers.h"
 
 namespace engine::json {
@@ -95,7 +97,13 @@ int asInt(const Json::Value& value, int otherwise) {
 }
 
 int64_t asInt64(const Json::Value& value, int64_t otherwise) {
-    return value.isNumeric() ? saturatingCast<int64_t>(value.asDouble()) : otherwise;
+    // A double has 53 bits: a whole number must not pass through one.
+    switch (value.type()) {
+        case Json::intValue: return value.asInt64();
+        case Json::uintValue: return static_cast<int64_t>(std::min<uint64_t>(value.asUInt64(), INT64_MAX));
+        case Json::realValue: return saturatingCast<int64_t>(value.asDouble());
+        default: return otherwise;
+    }
 }
 
 std::string asString(const Json::Value& value, std::string otherwise) {

@@ -26,7 +26,7 @@ Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> me
 const Json::Value& member(const Json::Value& parent, std::string_view key);
 
 int getInt(const Json::Value& parent, std::string_view key, int missing = 0);
-/// Read through double precision and truncated toward zero.
+/// Whole numbers exactly, fractions truncated toward zero.
 int64_t getInt64(const Json::Value& parent, std::string_view key, int64_t missing = 0);
 double getDouble(const Json::Value& parent, std::string_view key, double missing = 0);
 bool getBool(const Json::Value& parent, std::string_view key, bool missing = false);

@@ -196,6 +196,18 @@ TEST_F(Texts, ALabelHasItsSizeAtOnceAndStandsBadBytes) {
     EXPECT_EQ(atlasLabel("-1:90", "shuzi21_n.png", {22, 28})->width(), 3 * 22);
 }
 
+TEST_F(Texts, AKeptSizeIsOnlyForTheSameTextSetTheSameWay) {
+    const std::string text = "一二三四五六七八九十";
+    const std::vector<Paragraph> paragraphs = {
+        {text, 30}, {text, 20}, {text, 30, 95}, {text, 30, 95, 1}, {"一二三", 30}};
+    std::vector<Size> sizes;
+    for (const Paragraph& paragraph : paragraphs) sizes.push_back(measure(paragraph));
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        EXPECT_EQ(measure(paragraphs[i]), sizes[i]) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(sizes[i], sizes[j]) << i << " " << j;
+    }
+}
+
 TEST_F(Texts, AnEditBoxCountsCharactersAndEditsAtTheCaret) {
     Ref<EditBox> field =
         put(scene(), make<EditBox>("bxx4_n.png", Size{400, 60}, 30)->maxLength(4), {200, 100});

@@ -3,6 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <future>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/core/immortal.h"
 
 namespace engine {
 namespace {
@@ -10,6 +15,13 @@ namespace {
 // The font's own line height leaves a gap of almost half a character.
 constexpr float kLineHeightFactor = 1.25f;
 constexpr float kLongestTextureSide = 8192;
+// Sizes of texts kept for laying them out again; a few screens' worth.
+constexpr size_t kKnownSizes = 1024;
+
+struct KnownSizes {
+    std::mutex mutex;
+    std::map<std::tuple<std::string, float, float, int, Align>, Size> sizes;
+};
 
 template <class T, auto kFree>
 using Owned = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
@@ -102,11 +114,21 @@ float lineHeight(float fontSize) {
 
 Size measure(const Paragraph& paragraph) {
     if (paragraph.text.empty()) return {std::ceil(paragraph.width), lineHeight(paragraph.fontSize)};
+    // Screens lay the same texts out again each time they are built, and laying out is most of the work of
+    // the frame in which a list fills.
+    auto& [mutex, known] = immortal<KnownSizes>();
+    const auto key =
+        std::tuple(paragraph.text, paragraph.fontSize, paragraph.width, paragraph.lineLimit, paragraph.align);
+    if (const std::scoped_lock lock(mutex); known.contains(key)) return known.at(key);
+
     const auto layout = layOut(paragraph);
     int width = 0;
     pango_layout_get_pixel_size(layout.get(), &width, nullptr);
-    return {paragraph.width > 0 ? std::ceil(paragraph.width) : width,
-            pango_layout_get_line_count(layout.get()) * lineHeight(paragraph.fontSize)};
+    const Size size{paragraph.width > 0 ? std::ceil(paragraph.width) : width,
+                    pango_layout_get_line_count(layout.get()) * lineHeight(paragraph.fontSize)};
+    const std::scoped_lock lock(mutex);
+    if (known.size() >= kKnownSizes) known.clear();
+    return known[key] = size;
 }
 
 ImagePtr rasterise(const Paragraph& paragraph, Size size, Color color, float pixelScale) {

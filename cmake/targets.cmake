@@ -47,10 +47,17 @@ function(niuniu_library name)
     target_precompile_headers(${name} REUSE_FROM niuniu_pch)
 endfunction()
 
+# The programs' allocator. The sanitizers bring their own.
+add_library(niuniu_allocator INTERFACE)
+if(NOT NIUNIU_SANITIZE)
+    target_sources(niuniu_allocator INTERFACE "${PROJECT_SOURCE_DIR}/platform/allocator/allocator.cpp")
+    target_link_libraries(niuniu_allocator INTERFACE PkgConfig::jemalloc)
+endif()
+
 # niuniu_program(NAME SOURCES file... USES target...)
 function(niuniu_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE niuniu_options ${ARG_USES})
+    target_link_libraries(${name} PRIVATE niuniu_options niuniu_allocator ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM niuniu_pch)
 endfunction()

@@ -1,6 +1,6 @@
 #include "tools/bench/measure.h"
 
-#include <malloc.h>
+#include <jemalloc/jemalloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,8 +55,15 @@ double resident() {
 }
 
 double heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    // The allocator's statistics are brought up to date by writing to its epoch.
+    uint64_t epoch = 1;
+    size_t length = sizeof epoch;
+    size_t allocated = 0;
+    mallctl("epoch", &epoch, &length, &epoch, length);
+    length = sizeof allocated;
+    if (mallctl("stats.allocated", &allocated, &length, nullptr, 0) != 0)
+        fail("the allocator keeps no statistics");
+    return static_cast<double>(allocated) / 1e6;
 }
 
 void report(const std::string& name, double value) {

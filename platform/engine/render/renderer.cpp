@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include "engine/render/texture.h"
 
@@ -11,16 +10,6 @@ namespace {
 // Enough for two scenes, so that going back to the last one decodes nothing.
 constexpr size_t kBudgetBytes = 36'000'000;
 constexpr size_t kBackdropBytes = 4'000'000;
-
-/// Every scene change frees and allocates megabytes of pixels. Left to itself the C library hands them back
-/// to the system in between, and faulting them in again takes longer than decoding them.
-void keepFreedPixelMemory() {
-#ifdef __GLIBC__
-    constexpr int kLargestPicture = 8 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargestPicture);
-    mallopt(M_TRIM_THRESHOLD, 2 * kBudgetBytes);
-#endif
-}
 
 Size sizeOf(SDL_Texture* texture) {
     int width = 0, height = 0;
@@ -36,7 +25,6 @@ Renderer::Renderer(SDL_Window* window, Size screen) : screen_(screen) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) return;
     renderer_.reset(renderer, SDL_DestroyRenderer);
-    keepFreedPixelMemory();
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(screen.width), static_cast<int>(screen.height));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/large_blocks.h"
+
 namespace engine {
 namespace {
 
@@ -57,7 +59,8 @@ ImagePtr Image::decode(std::string_view bytes) {
         return nullptr;
     }
     // The decoders load on first use, which is not safe on two threads at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int decoders =
+        (keepLargeSdlBlocksApart(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG));
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                     SDL_FreeSurface);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -102,9 +102,9 @@ Counters byScene(const Samples& samples, const std::string& prefix, double rank)
 }
 
 /// The usual time on the slowest road into each scene.
-Counters laterEntries() {
+Counters laterEntries(const std::string& prefix) {
     Counters counters;
-    for (const auto& [road, time] : byScene(played(), "again/", 0.5)) {
+    for (const auto& [road, time] : byScene(played(), prefix, 0.5)) {
         double& slowest = counters[road.substr(0, road.find('/'))].value;
         slowest = std::max(slowest, time.value);
     }
@@ -140,7 +140,11 @@ const Figure kFigures[] = {
     {"scenes/frame", "at most 1 ms before rasterising at the 99th percentile",
      [] { return byScene(played(), "frame/", 0.99); }},
     {"scenes/first_entry", "at most 150 ms", [] { return byScene(played(), "first/", 1); }},
-    {"scenes/later_entries", "at most 33 ms", laterEntries},
+    {"scenes/later_entries", "at most 33 ms", [] { return laterEntries("again/"); }},
+    {"scenes/first_entry_by_clock", "none: the same changes by the clock",
+     [] { return byScene(played(), "firstByClock/", 1); }},
+    {"scenes/later_entries_by_clock", "none: the same changes by the clock",
+     [] { return laterEntries("againByClock/"); }},
     {"scenes/against_bare_sdl", "at most 1.5 times",
      [] { return byScene(probeGallery("compare"), "ratio/", 1); }},
 };

@@ -40,8 +40,10 @@ private:
 
         if (!change_ && !director().isChangingScene() && runningScene() == scene_)
             return report("frame/" + sceneName_, frame.cpu);
-        // A change lasts from the frame that builds the new scene to the end of its slide.
+        // A change lasts from the frame that builds the new scene to the end of its slide. Its work is the
+        // main thread's; by the clock, it also holds the waits for pictures that other threads decode.
         change_ = change_.value_or(0) + frame.cpu + uploads.cpu;
+        changeByClock_ += frame.clock + uploads.clock;
         if (!director().isChangingScene()) changeEnds();
     }
 
@@ -49,7 +51,9 @@ private:
         scene_ = runningScene();
         const std::string from = std::exchange(sceneName_, drive::sceneName());
         const bool first = seen_.insert(sceneName_).second;
-        report(first ? "first/" + sceneName_ : "again/" + sceneName_ + "/" + from, *change_);
+        const std::string road = first ? sceneName_ : sceneName_ + "/" + from;
+        report((first ? "first/" : "again/") + road, *change_);
+        report((first ? "firstByClock/" : "againByClock/") + road, std::exchange(changeByClock_, 0));
         change_.reset();
     }
 
@@ -92,6 +96,7 @@ private:
     DrawList lastList_;
     Stopwatch work_;
     std::optional<double> change_;
+    double changeByClock_ = 0;
     const Scene* scene_ = nullptr;  // Only ever compared.
     std::string sceneName_;
     std::set<std::string> seen_;

@@ -1,8 +1,9 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 
-#include "engine/render/large_blocks.h"
+#include <csetjmp>
 
 namespace engine {
 namespace {
@@ -29,6 +30,61 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
         at += marker == 0xFF ? 1 : bare ? 2 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
+}
+
+/// A JPEG decoder, straight into four bytes a pixel. Its errors leave through a jump, so each step that may
+/// fail has a `setjmp` of its own and changes nothing that outlives a jump but the decoder's own state.
+struct Jpeg {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+
+    Jpeg() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr decoder) {
+            std::longjmp(reinterpret_cast<Jpeg*>(decoder->client_data)->failed, 1);
+        };
+        errors.output_message = [](j_common_ptr) {};
+        jpeg_create_decompress(&info);
+        info.client_data = this;
+    }
+    Jpeg(const Jpeg&) = delete;
+    Jpeg& operator=(const Jpeg&) = delete;
+    ~Jpeg() { jpeg_destroy_decompress(&info); }
+
+    bool start(std::string_view bytes) {
+        if (setjmp(failed)) return false;
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        // Nothing but grey and colour pictures turn into RGBA.
+        if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+            info.jpeg_color_space != JCS_RGB) {
+            return false;
+        }
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        return true;
+    }
+
+    bool read(Color* pixels) {
+        if (setjmp(failed)) return false;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row =
+                reinterpret_cast<JSAMPROW>(pixels + size_t{info.output_scanline} * info.output_width);
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    }
+};
+
+/// Null when it is not a JPEG of grey or colour pixels, which SDL_image may still read.
+ImagePtr decodeJpeg(std::string_view bytes) {
+    Jpeg jpeg;
+    if (!jpeg.start(bytes)) return nullptr;
+    auto image = std::make_shared<Image>(static_cast<int>(jpeg.info.output_width),
+                                         static_cast<int>(jpeg.info.output_height));
+    return jpeg.read(image->pixels()) ? image : nullptr;
 }
 
 /// A surface over the image's own pixels.
@@ -58,9 +114,11 @@ ImagePtr Image::decode(std::string_view bytes) {
         size->width * size->height > kMostPixels) {
         return nullptr;
     }
+    // Straight into RGBA, with neither a surface of three bytes a pixel nor a conversion.
+    if (bytes.starts_with("\xFF\xD8"))
+        if (ImagePtr image = decodeJpeg(bytes)) return image;
     // The decoders load on first use, which is not safe on two threads at once.
-    [[maybe_unused]] static const int decoders =
-        (keepLargeSdlBlocksApart(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG));
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                     SDL_FreeSurface);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/texture.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "engine/storage/plist.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ std::shared_ptr<Texture> textureOfAsset(const std::string& name) {
     std::ifstream file(*path, std::ios::binary);
     const auto size = Image::measure({head, static_cast<size_t>(file.read(head, sizeof head).gcount())});
     if (!size) return nullptr;
-    return std::make_shared<Texture>(*size, [name](float) { return Image::decode(readAsset(name)); });
+    // Decoding touches nothing shared, so the renderer may do several at once on other threads.
+    const auto decode = [file = *path](float) { return Image::decode(readFile(file).value_or("")); };
+    return std::make_shared<Texture>(*size, decode, false, Texture::Painting::onAnyThread);
 }
 
 }  // namespace
@@ -67,7 +70,8 @@ Picture::Picture(const std::string& name) : frame_(name.empty() ? nullptr : immo
 
 Picture::Picture(ImagePtr image) {
     if (!image) return;
-    const auto texture = std::make_shared<Texture>(image->size(), [image](float) { return image; });
+    const auto texture = std::make_shared<Texture>(
+        image->size(), [image](float) { return image; }, false, Texture::Painting::onAnyThread);
     frame_ = std::make_shared<Frame>(Frame{texture, {{}, image->size()}, "(image)"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/painting.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -10,6 +11,9 @@ namespace {
 // Enough for two scenes, so that going back to the last one decodes nothing.
 constexpr size_t kBudgetBytes = 36'000'000;
 constexpr size_t kBackdropBytes = 4'000'000;
+// Pictures decoded at once on other threads, and how many of them may wait for their upload.
+constexpr size_t kPainters = 4;
+constexpr size_t kPaintedAhead = 4;
 
 Size sizeOf(SDL_Texture* texture) {
     int width = 0, height = 0;
@@ -41,9 +45,8 @@ Vec2 Renderer::toWindow(Vec2 point) const {
     return {x, y};
 }
 
-void Renderer::upload(const Texture& texture) {
+void Renderer::upload(const Texture& texture, const ImagePtr& image) {
     Upload& kept = uploads_[texture.id()];
-    const ImagePtr image = texture.paint(kept.pixelScale);
     if (!image) return kept.pixels.reset();
     if (!kept.pixels || sizeOf(kept.pixels.get()) != image->size()) {
         SDL_Texture* created = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
@@ -106,7 +109,10 @@ void Renderer::prepare(const DrawList& list) {
     if (wanted.empty()) return;
 
     makeRoom(wanted);
-    for (const Texture* texture : wanted) upload(*texture);
+    std::vector<float> scales;
+    for (const Texture* texture : wanted) scales.push_back(uploads_[texture->id()].pixelScale);
+    paintInTurn(wanted, scales, {kPainters, kPaintedAhead},
+                [this](const Texture& texture, const ImagePtr& image) { upload(texture, image); });
 }
 
 void Renderer::draw(const DrawList& list) {

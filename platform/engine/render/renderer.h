@@ -43,7 +43,7 @@ private:
     };
 
     void makeRoom(const std::vector<const Texture*>& wanted);
-    void upload(const Texture& texture);
+    void upload(const Texture& texture, const ImagePtr& image);
 
     Size screen_;
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -15,13 +15,17 @@ public:
     /// Gives the pixels for so many screen pixels a point.
     using Painter = std::function<ImagePtr(float pixelScale)>;
 
+    /// Which thread may call the painter.
+    enum class Painting { onMainThread, onAnyThread };
+
     /// A `scalable` texture is painted again when the window's scale changes.
-    Texture(Size size, Painter painter, bool scalable = false)
-        : size_(size), painter_(std::move(painter)), scalable_(scalable) {}
+    Texture(Size size, Painter painter, bool scalable = false, Painting painting = Painting::onMainThread)
+        : size_(size), painter_(std::move(painter)), scalable_(scalable), painting_(painting) {}
 
     uint64_t id() const { return id_; }
     Size size() const { return size_; }
     bool isScalable() const { return scalable_; }
+    bool paintsOnAnyThread() const { return painting_ == Painting::onAnyThread; }
     ImagePtr paint(float pixelScale) const { return painter_(pixelScale); }
 
 private:
@@ -31,6 +35,7 @@ private:
     Size size_;
     Painter painter_;
     bool scalable_;
+    Painting painting_;
 };
 
 }  // namespace engine

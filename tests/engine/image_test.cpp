@@ -39,6 +39,32 @@ TEST(Image, RefusesHugeSizesHoweverTheyAreHidden) {
     EXPECT_FALSE(Image::decode(decoy));
 }
 
+TEST(Image, DecodesAJpegOpaqueAndCloseToWhatWasSaved) {
+    constexpr int kWidth = 256, kHeight = 192;
+    Image picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            picture.pixels()[y * kWidth + x] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, 255};
+    const std::string jpeg = encoded(picture, &Image::saveJpeg);
+    const ImagePtr image = Image::decode(jpeg);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), picture.size());
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color got = image->at(x, y), saved = picture.at(x, y);
+            ASSERT_EQ(got.a, 255) << x << "," << y;
+            worst = std::max(
+                {worst, std::abs(got.r - saved.r), std::abs(got.g - saved.g), std::abs(got.b - saved.b)});
+        }
+    }
+    EXPECT_LE(worst, 12);
+
+    // Cut short inside its scans, a JPEG still gives the rows that arrived; cut inside its head, nothing.
+    EXPECT_TRUE(Image::decode(jpeg.substr(0, jpeg.size() / 2)));
+    EXPECT_FALSE(Image::decode(jpeg.substr(0, 200)));
+}
+
 TEST(Image, DecodesAJpegWithPaddingBeforeAMarker) {
     EXPECT_TRUE(Image::decode(encoded(Image(4, 4), &Image::saveJpeg).insert(2, "\xFF\xFF")));
 }

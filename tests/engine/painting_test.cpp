@@ -14,27 +14,29 @@ namespace {
 
 using Painting = Texture::Painting;
 
-/// Textures whose pictures are as wide as their index, painted after a short wait, that note where and when.
+/// Textures of 10 × 10 pixels whose pictures are one wider than their index, painted after a short wait, that
+/// note where and how many bytes wait for their use.
 struct Recorder {
+    static constexpr size_t kBytes = 10 * 10 * sizeof(Color);
+
     std::mutex mutex;
     std::vector<std::thread::id> paintedOn;
-    std::atomic<int> waiting = 0;  // Painted and not yet used.
-    int mostWaiting = 0;
+    std::atomic<size_t> waiting = 0;  // Bytes painted and not yet used.
+    size_t mostWaiting = 0;
 
     std::vector<std::shared_ptr<Texture>> textures(const std::vector<Painting>& kinds) {
         paintedOn.assign(kinds.size(), {});
         std::vector<std::shared_ptr<Texture>> made;
         for (size_t i = 0; i < kinds.size(); ++i) {
             const auto paint = [this, i, failing = i == 3](float) -> ImagePtr {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 {
                     const std::lock_guard lock(mutex);
                     paintedOn[i] = std::this_thread::get_id();
                 }
-                ++waiting;
+                waiting += kBytes;
                 return failing ? nullptr : std::make_shared<Image>(static_cast<int>(i) + 1, 1);
             };
-            made.push_back(std::make_shared<Texture>(Size{1, 1}, paint, false, kinds[i]));
+            made.push_back(std::make_shared<Texture>(Size{10, 10}, paint, false, kinds[i]));
         }
         return made;
     }
@@ -43,8 +45,9 @@ struct Recorder {
 TEST(PaintInTurn, HandsEveryPictureOverInOrderAndPaintsTheMainThreadsOwnOnIt) {
     const auto any = Painting::onAnyThread, main = Painting::onMainThread;
     const std::vector kinds = {any, main, any, any, any, main, any, any, any, any, main, any};
-    for (const PaintingThreads threads :
-         {PaintingThreads{1, 1}, PaintingThreads{3, 2}, PaintingThreads{4, 6}}) {
+    constexpr size_t kOne = Recorder::kBytes;
+    for (const PaintingThreads threads : {PaintingThreads{1, kOne}, PaintingThreads{3, 0},
+                                          PaintingThreads{3, 2 * kOne}, PaintingThreads{4, 6 * kOne}}) {
         Recorder recorder;
         const auto textures = recorder.textures(kinds);
         std::vector<const Texture*> wanted;
@@ -53,11 +56,12 @@ TEST(PaintInTurn, HandsEveryPictureOverInOrderAndPaintsTheMainThreadsOwnOnIt) {
         std::vector<int> widths;
         paintInTurn(wanted, std::vector<float>(wanted.size(), 1), threads,
                     [&](const Texture& texture, const ImagePtr& image) {
-                        recorder.mostWaiting = std::max(recorder.mostWaiting, recorder.waiting.load());
-                        --recorder.waiting;
                         EXPECT_EQ(&texture, wanted[widths.size()]);
                         widths.push_back(image ? image->width() : 0);
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        // Slower than the painters, so that they fill what they may paint ahead.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                        recorder.mostWaiting = std::max(recorder.mostWaiting, recorder.waiting.load());
+                        recorder.waiting -= Recorder::kBytes;
                     });
 
         EXPECT_EQ(widths, (std::vector{1, 2, 3, 0, 5, 6, 7, 8, 9, 10, 11, 12})) << threads.painters;
@@ -67,10 +71,10 @@ TEST(PaintInTurn, HandsEveryPictureOverInOrderAndPaintsTheMainThreadsOwnOnIt) {
             if (kinds[i] == main) EXPECT_TRUE(onCaller) << i;
             anyElsewhere |= !onCaller;
         }
-        EXPECT_EQ(anyElsewhere, threads.painters > 1);
-        // The pictures painted ahead, and so in memory at once, are as many as allowed.
-        EXPECT_LE(recorder.mostWaiting, static_cast<int>(std::max<size_t>(threads.ahead, 1)))
-            << threads.painters;
+        EXPECT_EQ(anyElsewhere, threads.painters > 1 && std::thread::hardware_concurrency() > 1);
+        // What is painted ahead, and so in memory at once, is as much as allowed, and the next one whatever
+        // its size.
+        EXPECT_LE(recorder.mostWaiting, std::max(threads.bytesAhead, kOne)) << threads.painters;
     }
 }
 

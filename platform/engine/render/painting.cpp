@@ -18,9 +18,16 @@ void paintInTurn(const std::vector<const Texture*>& textures, const std::vector<
     const size_t painters =
         std::min<size_t>({threads.painters, anywhere, std::max(1u, std::thread::hardware_concurrency())});
     // One picture is quicker to paint than to hand to a thread.
-    if (painters < 2 || threads.ahead == 0) {
+    if (painters < 2) {
         for (size_t i = 0; i < textures.size(); ++i) use(*textures[i], textures[i]->paint(scales[i]));
         return;
+    }
+
+    // The bytes of the textures before each one, so that those from `used` to `next` are a difference.
+    std::vector<size_t> bytesBefore{0};
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const float pixels = textures[i]->size().width * textures[i]->size().height * scales[i] * scales[i];
+        bytesBefore.push_back(bytesBefore.back() + static_cast<size_t>(pixels) * sizeof(Color));
     }
 
     std::mutex mutex;
@@ -31,7 +38,10 @@ void paintInTurn(const std::vector<const Texture*>& textures, const std::vector<
     const auto paintAhead = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [&] { return next == textures.size() || next < used + threads.ahead; });
+            changed.wait(lock, [&] {
+                return next == textures.size() || next == used ||
+                       bytesBefore[next + 1] - bytesBefore[used] <= threads.bytesAhead;
+            });
             if (next == textures.size()) return;
             const size_t i = next++;
             if (!textures[i]->paintsOnAnyThread()) continue;

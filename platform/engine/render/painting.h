@@ -12,8 +12,9 @@ class Texture;
 struct PaintingThreads {
     /// Threads that paint at once, besides the caller.
     size_t painters = 1;
-    /// How many textures past the one in use they may paint: the pictures waiting in memory.
-    size_t ahead = 1;
+    /// The pixel bytes that they may paint past the texture in use: what waits in memory. The next texture is
+    /// painted whatever its size.
+    size_t bytesAhead = 0;
 };
 
 /// Paints each texture and hands it to `use`, in order, on the calling thread. Those that may be painted on

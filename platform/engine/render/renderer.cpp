@@ -11,9 +11,9 @@ namespace {
 // Enough for two scenes, so that going back to the last one decodes nothing.
 constexpr size_t kBudgetBytes = 36'000'000;
 constexpr size_t kBackdropBytes = 4'000'000;
-// Pictures decoded at once on other threads, and how many of them may wait for their upload.
-constexpr size_t kPainters = 4;
-constexpr size_t kPaintedAhead = 4;
+// Pictures decoded at once on other threads, and the pixels, about a backdrop's, that may wait for their
+// upload.
+constexpr PaintingThreads kPainting{.painters = 4, .bytesAhead = 5'000'000};
 
 Size sizeOf(SDL_Texture* texture) {
     int width = 0, height = 0;
@@ -111,7 +111,7 @@ void Renderer::prepare(const DrawList& list) {
     makeRoom(wanted);
     std::vector<float> scales;
     for (const Texture* texture : wanted) scales.push_back(uploads_[texture->id()].pixelScale);
-    paintInTurn(wanted, scales, {kPainters, kPaintedAhead},
+    paintInTurn(wanted, scales, kPainting,
                 [this](const Texture& texture, const ImagePtr& image) { upload(texture, image); });
 }
 

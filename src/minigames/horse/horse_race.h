@@ -49,11 +49,17 @@ public:
 
 private:
     bool isWinner(int id) const { return id == firstHorse_ || id == secondHorse_; }
-    int getSpeedByHorseID(int id) const { return speed[id - 1]; }
-    void setSpeedByHorseID(int id, int value) { speed[id - 1] = value; }
-    int getXByHorseID(int id) const { return distance[id - 1]; }
+    static bool isHorse(int id) { return id >= 1 && id <= kHorses; }
+    /// An id that names no horse reads 0 and writes nothing.
+    int getSpeedByHorseID(int id) const { return isHorse(id) ? speed[id - 1] : 0; }
+    void setSpeedByHorseID(int id, int value) {
+        if (isHorse(id)) speed[id - 1] = value;
+    }
+    int getXByHorseID(int id) const { return isHorse(id) ? distance[id - 1] : 0; }
     /// Adds to the horse's distance.
-    void setXByHorseID(int id, int delta) { distance[id - 1] += delta; }
+    void setXByHorseID(int id, int delta) {
+        if (isHorse(id)) distance[id - 1] += delta;
+    }
     int nextSpeed(int id, int draw, std::time_t now) const;
     Ranking ranking(int leaderFloor) const;
     int moveOf(int id, const Ranking& order) const;

@@ -70,8 +70,7 @@ Picture::Picture(const std::string& name) : frame_(name.empty() ? nullptr : immo
 
 Picture::Picture(ImagePtr image) {
     if (!image) return;
-    const auto texture = std::make_shared<Texture>(
-        image->size(), [image](float) { return image; }, false, Texture::Painting::onAnyThread);
+    const auto texture = std::make_shared<Texture>(image->size(), [image](float) { return image; });
     frame_ = std::make_shared<Frame>(Frame{texture, {{}, image->size()}, "(image)"});
 }
 

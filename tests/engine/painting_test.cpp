@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -75,6 +76,29 @@ TEST(PaintInTurn, HandsEveryPictureOverInOrderAndPaintsTheMainThreadsOwnOnIt) {
         // What is painted ahead, and so in memory at once, is as much as allowed, and the next one whatever
         // its size.
         EXPECT_LE(recorder.mostWaiting, std::max(threads.bytesAhead, kOne)) << threads.painters;
+    }
+}
+
+TEST(PaintInTurn, CarriesOnWhenTheCallerRunsAheadThroughItsOwnTextures) {
+    // The caller paints its own first, before the painters have started, and then waits for theirs.
+    const auto any = Painting::onAnyThread, main = Painting::onMainThread;
+    for (int turn = 0; turn < 50; ++turn) {
+        Recorder recorder;
+        const auto textures = recorder.textures({main, main, main, main, main, any, main, any});
+        std::vector<const Texture*> wanted;
+        for (const auto& texture : textures) wanted.push_back(texture.get());
+        auto done = std::async(std::launch::async, [&] {
+            int used = 0;
+            paintInTurn(wanted, std::vector<float>(wanted.size(), 1), {2, Recorder::kBytes},
+                        [&](const Texture&, const ImagePtr&) { ++used; });
+            return used;
+        });
+        if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Stuck threads cannot be joined, so the test ends the process.
+            ADD_FAILURE() << "stuck in turn " << turn;
+            std::_Exit(EXIT_FAILURE);
+        }
+        EXPECT_EQ(done.get(), 8);
     }
 }
 

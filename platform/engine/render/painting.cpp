@@ -39,7 +39,8 @@ void paintInTurn(const std::vector<const Texture*>& textures, const std::vector<
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [&] {
-                return next == textures.size() || next == used ||
+                // The caller may have gone past textures of its own that they have not looked at yet.
+                return next == textures.size() || next <= used ||
                        bytesBefore[next + 1] - bytesBefore[used] <= threads.bytesAhead;
             });
             if (next == textures.size()) return;

@@ -43,8 +43,7 @@ LinearBox* buttonRow(std::span<Button* const> buttons, float width, float widest
 }  // namespace
 
 void lobbyScene::showBaseUI() {
-    Sprite* backdrop = place(this, sprite("bai50_n.jpg"), Anchor::Centre, {}, {.z = -1});
-    place(backdrop, sprite("lobby_skyline.png"), Anchor::Bottom);
+    place(this, sprite("bai50_n.jpg"), Anchor::Centre, {}, {.z = -1});
     buildTopBar();
     buildStartBar();
     buildPlainBar();

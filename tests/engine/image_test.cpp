@@ -69,5 +69,32 @@ TEST(Image, DecodesAJpegWithPaddingBeforeAMarker) {
     EXPECT_TRUE(Image::decode(encoded(Image(4, 4), &Image::saveJpeg).insert(2, "\xFF\xFF")));
 }
 
+TEST(Image, ShrinksByAveragingWhatEachPixelCoversWeightedByOpacity) {
+    // Left half opaque red; right half clear, with a colour that must not bleed into the edge.
+    Image halves(4, 2, {0, 255, 0, 0});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) halves.pixels()[y * 4 + x] = {255, 0, 0, 255};
+    const ImagePtr two = halves.shrunk(2, 1);
+    EXPECT_EQ(two->at(0, 0), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(two->at(1, 0).a, 0);
+    EXPECT_EQ(halves.shrunk(1, 1)->at(0, 0), (Color{255, 0, 0, 128}));
+
+    // Five grey levels into three pixels, each covering a pixel and two thirds.
+    Image ramp(5, 1);
+    for (int x = 0; x < 5; ++x) {
+        const auto level = static_cast<uint8_t>(50 * x);
+        ramp.pixels()[x] = {level, level, level, 255};
+    }
+    const ImagePtr three = ramp.shrunk(3, 1);
+    ASSERT_EQ(three->size(), (Size{3, 1}));
+    EXPECT_EQ(three->at(0, 0).r, 20);
+    EXPECT_EQ(three->at(1, 0).r, 100);
+    EXPECT_EQ(three->at(2, 0).r, 180);
+    EXPECT_EQ(three->at(2, 0).a, 255);
+
+    // Never larger than it is.
+    EXPECT_EQ(ramp.shrunk(10, 4)->size(), ramp.size());
+}
+
 }  // namespace
 }  // namespace engine

@@ -272,6 +272,22 @@ TEST_F(Drawing, FlippingMirrorsOnlyThePictureAndASetSizeOutlivesAChangeOfPicture
     EXPECT_EQ(natural->size(), Picture("jb_n.png").size());
 }
 
+TEST_F(Drawing, APictureShownSmallKeepsItsSizeInPointsButFewerPixels) {
+    const Picture full("jb_n.png"), half("jb_n.png", 0.5f);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half.size(), (Size{46, 46}));
+    EXPECT_EQ(half.name(), "jb_n.png");
+    EXPECT_NE(&half.texture(), &full.texture()) << "the full picture stays whole for others";
+    EXPECT_EQ(&Picture("jb_n.png", 0.5f).texture(), &half.texture());
+
+    // Painted for the window: half as many pixels a side, but never more than the file has.
+    for (const auto& [windowScale, side] : {std::pair{1.0f, 23}, {1.5f, 35}, {3.0f, 46}}) {
+        const float pixelScale = half.texture().pixelScale(windowScale);
+        EXPECT_EQ(half.texture().paint(pixelScale)->size(), (Size{side, side})) << windowScale;
+        EXPECT_EQ(full.texture().pixelScale(windowScale), 1.0f);
+    }
+}
+
 TEST_F(Drawing, ASheetMayBeHeldTwiceAndWhatWasTakenFromItOutlivesIt) {
     auto first = std::make_unique<Sheet>("chip.plist");
     std::make_unique<Sheet>("chip.plist").reset();

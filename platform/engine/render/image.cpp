@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <jpeglib.h>
 
+#include <array>
 #include <csetjmp>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -94,6 +96,26 @@ Surface viewOf(const Image& image) {
             SDL_FreeSurface};
 }
 
+/// How much of each source pixel along a line of `from` falls into each of `to` pixels.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> spansOf(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<Span> spans(to);
+    for (int out = 0; out < to; ++out) {
+        const double begin = out * step, end = (out + 1) * step;
+        Span& span = spans[out];
+        span.first = static_cast<int>(begin);
+        for (int in = span.first; in < from && in < end; ++in)
+            span.weights.push_back(
+                static_cast<float>((std::min<double>(in + 1, end) - std::max<double>(in, begin)) / step));
+    }
+    return spans;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -129,6 +151,49 @@ ImagePtr Image::decode(std::string_view bytes) {
     SDL_Surface* surface = decoded.release();
     Pixels pixels(static_cast<Color*>(surface->pixels), [surface](Color*) { SDL_FreeSurface(surface); });
     return std::make_shared<Image>(Image(surface->w, surface->h, std::move(pixels)));
+}
+
+ImagePtr Image::shrunk(int width, int height) const {
+    width = std::clamp(width, 1, width_);
+    height = std::clamp(height, 1, height_);
+    // Across first, into colours multiplied by their opacity, then down.
+    const std::vector<Span> across = spansOf(width_, width), down = spansOf(height_, height);
+    std::vector<std::array<float, 4>> rows(static_cast<size_t>(width) * height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            const Span& span = across[x];
+            for (size_t i = 0; i < span.weights.size(); ++i) {
+                const Color pixel = at(span.first + static_cast<int>(i), y);
+                const float weight = span.weights[i] * pixel.a;
+                sum[0] += weight * pixel.r;
+                sum[1] += weight * pixel.g;
+                sum[2] += weight * pixel.b;
+                sum[3] += weight;
+            }
+            rows[static_cast<size_t>(y) * width + x] = sum;
+        }
+    }
+    auto image = std::make_shared<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            const Span& span = down[y];
+            for (size_t i = 0; i < span.weights.size(); ++i) {
+                const auto& row = rows[static_cast<size_t>(span.first + i) * width + x];
+                for (int c = 0; c < 4; ++c) sum[c] += span.weights[i] * row[c];
+            }
+            const auto channel = [&](float value) {
+                return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+            };
+            const float opacity = sum[3];
+            image->pixels()[y * width + x] = opacity <= 0
+                                                 ? Color{0, 0, 0, 0}
+                                                 : Color{channel(sum[0] / opacity), channel(sum[1] / opacity),
+                                                         channel(sum[2] / opacity), channel(opacity)};
+        }
+    }
+    return image;
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {

@@ -23,6 +23,10 @@ public:
     /// The size that the head of such a file claims.
     static std::optional<Size> measure(std::string_view bytes);
 
+    /// The image at `width` by `height`, neither larger than its own: each pixel is the average of those it
+    /// covers, weighted by their opacity, so that clear pixels lend an edge none of their colour.
+    ImagePtr shrunk(int width, int height) const;
+
     bool savePng(const std::filesystem::path& file) const;
     bool saveJpeg(const std::filesystem::path& file) const;
 

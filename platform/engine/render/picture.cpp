@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <unordered_map>
@@ -15,7 +16,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> textureOfAsset(const std::string& name) {
+std::shared_ptr<Texture> textureOfAsset(const std::string& name, float detail = 1) {
     const auto path = findAsset(name);
     if (!path) return nullptr;
     char head[2048];
@@ -23,8 +24,13 @@ std::shared_ptr<Texture> textureOfAsset(const std::string& name) {
     const auto size = Image::measure({head, static_cast<size_t>(file.read(head, sizeof head).gcount())});
     if (!size) return nullptr;
     // Decoding touches nothing shared, so the renderer may do several at once on other threads.
-    const auto decode = [file = *path](float) { return Image::decode(readFile(file).value_or("")); };
-    return std::make_shared<Texture>(*size, decode, false, Texture::Painting::onAnyThread);
+    const auto decode = [file = *path, size = *size](float pixelScale) {
+        ImagePtr image = Image::decode(readFile(file).value_or(""));
+        if (!image || pixelScale >= 1) return image;
+        return image->shrunk(static_cast<int>(std::ceil(size.width * pixelScale)),
+                             static_cast<int>(std::ceil(size.height * pixelScale)));
+    };
+    return std::make_shared<Texture>(*size, decode, false, Texture::Painting::onAnyThread, detail);
 }
 
 }  // namespace
@@ -39,6 +45,7 @@ struct Picture::Cache {
     };
 
     Frames files;
+    std::map<std::pair<std::string, float>, std::shared_ptr<const Frame>> lessDetailed;
     std::map<std::string, LoadedSheet> sheets;
 
     std::shared_ptr<const Frame> find(const std::string& name) {
@@ -50,6 +57,15 @@ struct Picture::Cache {
         const auto texture = textureOfAsset(name);
         if (!texture) return nullptr;
         return files[name] = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
+    }
+
+    std::shared_ptr<const Frame> find(const std::string& name, float detail) {
+        if (detail >= 1) return find(name);
+        auto& found = lessDetailed[{name, detail}];
+        if (found) return found;
+        const auto texture = textureOfAsset(name, detail);
+        if (!texture) return nullptr;
+        return found = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
     }
 
     static Frames loadSheet(const std::string& name) {
@@ -68,15 +84,19 @@ struct Picture::Cache {
 
 Picture::Picture(const std::string& name) : frame_(name.empty() ? nullptr : immortal<Cache>().find(name)) {}
 
+Picture::Picture(const std::string& name, float detail)
+    : frame_(name.empty() ? nullptr : immortal<Cache>().find(name, detail)) {}
+
 Picture::Picture(ImagePtr image) {
     if (!image) return;
     const auto texture = std::make_shared<Texture>(image->size(), [image](float) { return image; });
     frame_ = std::make_shared<Frame>(Frame{texture, {{}, image->size()}, "(image)"});
 }
 
-std::vector<Picture> frames(const char* pattern, int first, int last) {
+std::vector<Picture> frames(const char* pattern, int first, int last, float detail) {
     std::vector<Picture> pictures;
-    for (int number = first; number <= last; ++number) pictures.emplace_back(formatted(pattern, number));
+    for (int number = first; number <= last; ++number)
+        pictures.emplace_back(formatted(pattern, number), detail);
     return pictures;
 }
 

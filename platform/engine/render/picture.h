@@ -17,6 +17,9 @@ public:
     Picture() = default;
     Picture(const std::string& name);
     Picture(const char* name) : Picture(std::string(name)) {}
+    /// An asset file's picture for a node that never shows it larger than `detail` of its size. It keeps
+    /// only as many pixels, which also spares it the shimmer of pixels skipped when drawn small.
+    Picture(const std::string& name, float detail);
     /// A downloaded or picked image; null gives an empty picture.
     Picture(ImagePtr image);
 
@@ -44,8 +47,8 @@ private:
 };
 
 /// The pictures that a printf pattern names for the numbers `first` to `last`: `frames("load%d_n.png", 3,
-/// 8)`.
-std::vector<Picture> frames(const char* pattern, int first, int last);
+/// 8)`, shown at most at `detail` of their size.
+std::vector<Picture> frames(const char* pattern, int first, int last, float detail = 1);
 
 /// Makes the frames of a sprite sheet known by name while it lives. A sheet may be held many times, and
 /// pictures taken from it outlive it.

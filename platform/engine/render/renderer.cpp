@@ -98,7 +98,7 @@ void Renderer::prepare(const DrawList& list) {
         if (!texture) continue;
         Upload& kept = uploads_[texture->id()];
         kept.lastShown = frame_;
-        const float scale = texture->isScalable() ? windowScale : 1;
+        const float scale = texture->pixelScale(windowScale);
         if (kept.pixelScale == scale) continue;
 
         const float pixels = texture->size().width * texture->size().height * scale * scale;

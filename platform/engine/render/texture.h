@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,13 +19,23 @@ public:
     /// Which thread may call the painter.
     enum class Painting { onMainThread, onAnyThread };
 
-    /// A `scalable` texture is painted again when the window's scale changes.
-    Texture(Size size, Painter painter, bool scalable = false, Painting painting = Painting::onMainThread)
-        : size_(size), painter_(std::move(painter)), scalable_(scalable), painting_(painting) {}
+    /// A `scalable` texture is painted again when the window's scale changes. Otherwise it has a pixel a
+    /// point, or `detail` of a pixel when it is never shown larger than that.
+    Texture(Size size, Painter painter, bool scalable = false, Painting painting = Painting::onMainThread,
+            float detail = 1)
+        : size_(size),
+          painter_(std::move(painter)),
+          scalable_(scalable),
+          painting_(painting),
+          detail_(detail) {}
 
     uint64_t id() const { return id_; }
     Size size() const { return size_; }
-    bool isScalable() const { return scalable_; }
+    /// The pixels a point that the texture is painted with in a window of `windowScale` pixels a point.
+    float pixelScale(float windowScale) const {
+        if (scalable_) return windowScale;
+        return detail_ < 1 ? std::min(1.0f, windowScale * detail_) : 1;
+    }
     bool paintsOnAnyThread() const { return painting_ == Painting::onAnyThread; }
     ImagePtr paint(float pixelScale) const { return painter_(pixelScale); }
 
@@ -36,6 +47,7 @@ private:
     Painter painter_;
     bool scalable_;
     Painting painting_;
+    float detail_;
 };
 
 }  // namespace engine

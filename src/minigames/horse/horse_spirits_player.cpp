@@ -9,18 +9,20 @@ namespace {
 constexpr PerHorse<const char*> kFramePatterns = {"pm_yellow_%d.png", "pm_red_%d.png", "pm_gray_%d.png",
                                                   "pm_blue_%d.png",   "pm_tu_%d.png",  "pm_back_%d.png"};
 constexpr int kStandingFrame = 0;
+// The runners are drawn at this scale, so their frames keep no more pixels than that.
+constexpr float kRunnerScale = 0.6f;
 
 }  // namespace
 
 HorseSpiritsPlayer::HorseSpiritsPlayer(int colour, Vec2 start) : startPoint(start) {
     const char* pattern = kFramePatterns[colour - 1];
-    standing_ = add(sprite(formatted(pattern, kStandingFrame)));
+    standing_ = add(sprite(Picture(formatted(pattern, kStandingFrame), kRunnerScale)));
     animation = add(make<FunFrameAnimation>());
-    for (const Picture& frame : frames(pattern, 1, FunFrameAnimation::kSteps))
+    for (const Picture& frame : frames(pattern, 1, FunFrameAnimation::kSteps, kRunnerScale))
         animation->addFrame(sprite(frame));
     // Out of step with each other, as real horses are.
     for (int i = 0; i < colour * 2; ++i) animation->goToAndStopNextFrame();
-    setScale(0.6f);
+    setScale(kRunnerScale);
     resetAllPosition();
 }
 

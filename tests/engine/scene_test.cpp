@@ -306,7 +306,7 @@ TEST_F(Drawing, ASheetMayBeHeldTwiceAndWhatWasTakenFromItOutlivesIt) {
 struct Poster : Node {
     int paintings = 0;
     Color paint = Color::Black;
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Size{2000, 2000}, [this](float) {
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Size{1500, 1500}, [this](float) {
         ++paintings;
         return std::make_shared<Image>(1, 1, paint);
     });

@@ -79,6 +79,12 @@ std::function<void()> Canvas::bareFrame(const DrawList& list) {
     };
 }
 
+void Canvas::settle() {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_.get());
+    SDL_RenderClear(renderer);
+    finish();
+}
+
 void Canvas::finish() {
     // Presenting need not wait for the rasteriser, but reading a pixel back does.
     SDL_Renderer* renderer = SDL_GetRenderer(window_.get());

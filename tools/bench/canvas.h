@@ -16,6 +16,9 @@ public:
     /// beforehand.
     std::function<void()> bareFrame(const engine::DrawList& list);
 
+    /// Rasterises an empty frame, unmeasured, so that the driver lets go of what the engine has let go.
+    void settle();
+
 private:
     void finish();
 

@@ -37,6 +37,9 @@ private:
         const Time frame = work_.take();
         work_.time([this] { canvas_->renderer().prepare(list_); });
         const Time uploads = work_.take();
+        // The window rasterises every frame that changes, and only then does the driver free the copies
+        // of textures that the last picture showed and the renderer has since let go.
+        canvas_->settle();
 
         if (!change_ && !director().isChangingScene() && runningScene() == scene_)
             return report("frame/" + sceneName_, frame.cpu);

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-// Enough for two scenes, so that going back to the last one decodes nothing.
-constexpr size_t kBudgetBytes = 36'000'000;
+// Room for the lobby and a game beside it, so that going back and forth between them decodes little. More
+// would only keep pictures that are seldom shown again.
+constexpr size_t kBudgetBytes = 24'000'000;
 constexpr size_t kBackdropBytes = 4'000'000;
 // Pictures decoded at once on other threads, and the pixels, about a backdrop's, that may wait for their
 // upload.

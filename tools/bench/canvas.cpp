@@ -19,8 +19,9 @@ struct BareBatch {
     std::vector<SDL_Vertex> triangles;
 };
 
-std::shared_ptr<SDL_Texture> upload(SDL_Renderer* renderer, const Texture& source) {
-    const ImagePtr image = source.paint(1);
+/// The same pixels that the engine's renderer uploads.
+std::shared_ptr<SDL_Texture> upload(SDL_Renderer* renderer, const Texture& source, float windowScale) {
+    const ImagePtr image = source.paint(source.pixelScale(windowScale));
     if (!image) fail("a picture cannot be decoded");
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              image->width(), image->height());
@@ -61,7 +62,7 @@ std::function<void()> Canvas::bareFrame(const DrawList& list) {
     std::vector<BareBatch> batches;
     for (const DrawList::Batch& batch : list.batches()) {
         auto& texture = textures[batch.texture];
-        if (batch.texture && !texture) texture = upload(renderer, *batch.texture);
+        if (batch.texture && !texture) texture = upload(renderer, *batch.texture, renderer_->pixelScale());
         const auto whole = [](float length) { return static_cast<int>(std::lround(length)); };
         const SDL_Rect clip{whole(batch.clip.left()), whole(list.screen().height - batch.clip.top()),
                             whole(batch.clip.size.width), whole(batch.clip.size.height)};

@@ -44,28 +44,19 @@ struct Picture::Cache {
         Frames frames;
     };
 
-    Frames files;
-    std::map<std::pair<std::string, float>, std::shared_ptr<const Frame>> lessDetailed;
+    std::map<std::pair<std::string, float>, std::shared_ptr<const Frame>> files;  // By name and detail.
     std::map<std::string, LoadedSheet> sheets;
 
-    std::shared_ptr<const Frame> find(const std::string& name) {
+    std::shared_ptr<const Frame> find(const std::string& name, float detail = 1) {
         for (const auto& [sheetName, sheet] : sheets) {
             const auto found = sheet.frames.find(name);
             if (sheet.holders > 0 && found != sheet.frames.end()) return found->second;
         }
-        if (const auto found = files.find(name); found != files.end()) return found->second;
-        const auto texture = textureOfAsset(name);
-        if (!texture) return nullptr;
-        return files[name] = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
-    }
-
-    std::shared_ptr<const Frame> find(const std::string& name, float detail) {
-        if (detail >= 1) return find(name);
-        auto& found = lessDetailed[{name, detail}];
-        if (found) return found;
+        auto& file = files[{name, std::min(detail, 1.0f)}];
+        if (file) return file;
         const auto texture = textureOfAsset(name, detail);
         if (!texture) return nullptr;
-        return found = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
+        return file = std::make_shared<Frame>(Frame{texture, {{}, texture->size()}, name});
     }
 
     static Frames loadSheet(const std::string& name) {
@@ -82,7 +73,7 @@ struct Picture::Cache {
     }
 };
 
-Picture::Picture(const std::string& name) : frame_(name.empty() ? nullptr : immortal<Cache>().find(name)) {}
+Picture::Picture(const std::string& name) : Picture(name, 1) {}
 
 Picture::Picture(const std::string& name, float detail)
     : frame_(name.empty() ? nullptr : immortal<Cache>().find(name, detail)) {}

@@ -48,7 +48,9 @@ void HorseRunScene::show(const RaceStep& step) {
         streaks[i]->setVisible(step.streaks[i]);
         if (step.streaks[i]) showStreak(i, step.scroll);
     }
-    if (step.scrolls) trackNode->run(act::moveBy(step.seconds, {-HorseRace::kScrollStep, 0}));
+    if (!step.scrolls) return;
+    trackNode->run(act::moveBy(step.seconds, {-HorseRace::kScrollStep, 0}));
+    setSpeed(HorseRace::kScrollStep);
 }
 
 void HorseRunScene::showStreak(int lane, int scroll) {
@@ -66,6 +68,7 @@ void HorseRunScene::resetAllPosition() {
     trackNode->stopAllActions();
     trackNode->setPosition({});
     finishLine->setVisible(false);
+    setSpeed(kStandingTrackSpeed);
     showGates(kClosedGate);
     for (Sprite* streak : streaks) streak->setVisible(false);
     for (HorseSpiritsPlayer* runner : runners) runner->resetAllPosition();

@@ -16,6 +16,8 @@ public:
     void showGates(int frame);
     void show(const RaceStep& step);
     void stopAllHorse();
+    /// The track speed, which the race sets while it scrolls; nothing reads it.
+    void setSpeed(int speed) { trackSpeed = speed; }
     /// Back to the closed gates, from wherever a race has got to.
     void resetAllPosition();
 
@@ -23,6 +25,9 @@ private:
     void setAnimationByHorseID(int id, float seconds) { runners[id - 1]->changeAnimation(seconds); }
     void showStreak(int lane, int scroll);
 
+    static constexpr int kStandingTrackSpeed = 700;
+
+    int trackSpeed = kStandingTrackSpeed;
     Ref<Node> trackNode;
     Ref<Sprite> finishLine;
     PerHorse<Ref<HorseSpiritsPlayer>> runners;

@@ -5,7 +5,6 @@
 #include "panels/notice.h"
 #include "shop/balances.h"
 #include "shop/vip_purchase.h"
-#include "shop/warehouse.h"
 #include "ui/alert_view.h"
 #include "ui/toast.h"
 
@@ -40,9 +39,8 @@ void lobbyScene::buyVip() {
 }
 
 void lobbyScene::onVipReply(const httpRspMsg& reply) {
-    // The profile handles the whole reply itself, and the daily panel and the safe have their own dialog.
-    const bool popupOffersCoins = notice::getInstance() || warehouse::getInstance();
-    if (myinfoview::getInstance() || (reply.result() == kVipTooDear && popupOffersCoins)) return;
+    // The profile handles the whole reply itself, and the daily panel offers coins of its own.
+    if (myinfoview::getInstance() || (reply.result() == kVipTooDear && notice::getInstance())) return;
     switch (reply.result()) {
         case kVipBought:
             adoptVip(reply);

@@ -117,6 +117,20 @@ TEST_F(MiniGameScene, ASnapshotAfterTheBackgroundReopensTheBetting) {
     for (const char* expected : {"08", "42", "600", "sgj_xy_n.png"}) EXPECT_TRUE(shows(expected)) << expected;
 }
 
+TEST_F(MiniGameScene, TheResultWindowHidesTheHelpButtonUntilAPanelIsClosedOrTheWindowIs) {
+    hear(518, kPlainResult);
+    wait(14);
+    ASSERT_TRUE(shows("sgj_dk.png"));
+    EXPECT_FALSE(shows("sgj_wh_n.png"));
+
+    tapOn("sgj_lt_n.png");
+    ASSERT_TRUE(shows("sgj_ltdk.png"));
+    tapOn("sgj_lt_n.png");
+    EXPECT_FALSE(shows("sgj_ltdk.png"));
+    EXPECT_TRUE(shows("sgj_dk.png"));
+    EXPECT_TRUE(shows("sgj_wh_n.png"));
+}
+
 TEST_F(MiniGameScene, ShowsBoughtCoinsAndLeavesOnlyOnItsOwnRemoval) {
     me().coins = 4321;
     post(kUpdateMyInfo);

@@ -13,6 +13,8 @@ constexpr Size kCentreFigure{38, 59};
 constexpr float kSmallestBoardScale = 0.8f;
 /// The narrowest screen on which the whole machine clears the player's corner.
 constexpr float kFullBoardWidth = 1240;
+/// Above the help button, and below the countdown that also counts its last seconds.
+constexpr int kResultWindowZ = 1;
 
 /// The ring is a square of six cells a side.
 Vec2 cellPoint(int cell) {
@@ -34,8 +36,8 @@ void FruitScene::loadUI() {
     addBetRows();
     addCentre();
     addConsole();
-    resultWindow =
-        place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre, {0, 38});
+    resultWindow = place(board, make<fruit::ResultWindow>([this] { dkCloseClick(); }), Anchor::Centre,
+                         {0, 38}, {.z = kResultWindowZ});
 
     place(this, button("sgj_cz_n.png", "sgj_cz_s.png")->onTap([this] { payButyonClick(); }),
           Anchor::BottomRight, {-50, 20});
@@ -70,7 +72,7 @@ void FruitScene::addBetRows() {
 void FruitScene::addCentre() {
     const float middle = board->width() / 2;
     // In front of the result window, whose last seconds it counts too.
-    Sprite* plate = put(board, sprite("sgj_djs.png"), {middle, 290}, {.z = 1});
+    Sprite* plate = put(board, sprite("sgj_djs.png"), {middle, 290}, {.z = kResultWindowZ + 1});
     countdownFigure = place(plate, atlasLabel("0", "sgj_dsz.png", kCentreFigure, '+'));
     jackpotLamp = put(board, sprite(jackpotLampOn), {middle, 400});
     bettingLabel = put(board, sprite("sgj_tzsj.png"), {middle, 520});

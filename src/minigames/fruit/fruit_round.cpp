@@ -82,7 +82,7 @@ void FruitScene::showResultWindow() {
     countdownFigure->setVisible(true);
     startCountdown(kResultWindowSeconds);
     resultWindow->setVisible(true);
-    menuhelpSetEnable();
+    helpMenu->setVisible(false);
 }
 
 void FruitScene::dkCloseClick() {

@@ -64,7 +64,7 @@ void FruitScene::sendChat(const std::string& text) {
 }
 
 void FruitScene::menuhelpSetEnable() {
-    helpMenu->setVisible(!helpLayer->isVisible() && !chatPanel->isVisible() && !resultWindow->isVisible());
+    helpMenu->setVisible(!helpLayer->isVisible() && !chatPanel->isVisible());
 }
 
 void FruitScene::onKeyReleased(Key key) {

@@ -92,8 +92,8 @@ TEST_F(DTTable, BetsThatMakeNoSenseDrawNoChipButStillCount) {
 TEST_F(DTTable, ABetOnANameOrTheOddsLaysItsChipAboveThem) {
     const std::pair<std::string, int> marks[] = {
         {"longhu16_n.png", 1}, {"longhu17_n.png", 3}, {"longhu20_n.png", 2}};
-    for (const auto& [markName, side] : marks) {
-        const std::string& mark = markName;
+    for (const auto& [name, side] : marks) {
+        const std::string& mark = name;  // for the lambdas below
         tapOn(mark);
         std::vector<InputPacket> bets = sent();
         ASSERT_THAT(bets, SizeIs(1)) << mark;

@@ -43,14 +43,24 @@ struct DTTable : test::Stage {
         ASSERT_TRUE(DTSocketManager::getInstance()->deliver(frame));
     }
 
-    /// The commands that the table has sent since the last call.
-    std::vector<int> requests() {
+    /// The frames that the table has sent since the last call, unscrambled and read up to their bodies.
+    std::vector<InputPacket> sent() {
         DTSocketManager::getInstance()->update();
-        std::vector<int> commands;
+        std::vector<InputPacket> frames;
         PacketParser parser;
         InputPacket frame;
-        for (const char byte : server.receive(50))
-            if (parser.parse(&byte, 1, frame)) commands.push_back(frame.command());
+        for (const char byte : server.receive(50)) {
+            if (!parser.parse(&byte, 1, frame)) continue;
+            EXPECT_GE(frame.CrevasseBuffer(), 0);
+            frames.push_back(frame);
+        }
+        return frames;
+    }
+
+    /// The commands that the table has sent since the last call.
+    std::vector<int> requests() {
+        std::vector<int> commands;
+        for (const InputPacket& frame : sent()) commands.push_back(frame.command());
         return commands;
     }
 
@@ -76,6 +86,40 @@ TEST_F(DTTable, BetsThatMakeNoSenseDrawNoChipButStillCount) {
     EXPECT_THAT(drawn("bai21_n.png"), SizeIs(chipsBefore + 1));
     EXPECT_THAT(drawn("44"), SizeIs(1));
     EXPECT_THAT(drawn("555"), SizeIs(1));
+}
+
+// The names and the tie's odds are where a player taps, and the chip of that bet must not hide under them.
+TEST_F(DTTable, ABetOnANameOrTheOddsLaysItsChipAboveThem) {
+    const std::pair<std::string, int> marks[] = {
+        {"longhu16_n.png", 1}, {"longhu17_n.png", 3}, {"longhu20_n.png", 2}};
+    for (const auto& [name, side] : marks) {
+        const std::string& mark = name;  // for the lambdas below
+        tapOn(mark);
+        std::vector<InputPacket> bets = sent();
+        ASSERT_THAT(bets, SizeIs(1)) << mark;
+        InputPacket& bet = bets[0];
+        ASSERT_EQ(bet.command(), 550);
+        bet >> skip<int32_t> >> skip<int32_t> >> skip<int16_t>;
+        const int area = bet.ReadShort();
+        const int64_t amount = bet.ReadInt64();
+        const int x = bet.ReadInt();
+        const int y = bet.ReadInt();
+        EXPECT_EQ(area, side) << mark;
+        hear(550, kBetting +
+                      fmt::format("4:7 2:{} 8:{}  8:0 8:0 8:0  8:19900  8:0 8:0 8:0  8:1 8:1 8:1  4:{} 4:{}",
+                                  area, amount, x, y));
+
+        const std::vector<engine::Drawn> screen = engine::inspectScreen();
+        const auto isMark = [&](const engine::Drawn& each) { return each.appearance.picture == mark; };
+        const auto markAt = std::find_if(screen.begin(), screen.end(), isMark);
+        ASSERT_NE(markAt, screen.end());
+        const auto isChipOnMark = [&](const engine::Drawn& each) {
+            return each.appearance.picture == "bai21_n.png" && each.rect.contains(markAt->rect.centre());
+        };
+        const auto chipAt = std::find_if(screen.begin(), screen.end(), isChipOnMark);
+        ASSERT_NE(chipAt, screen.end()) << mark;
+        EXPECT_GT(chipAt - markAt, 0) << mark << " is drawn over its chip";
+    }
 }
 
 TEST_F(DTTable, BadCardsShowTheirBacksAndAnUnknownWinnerIsTheTiger) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "dragontiger/net/dt_messages.h"
 #include "dragontiger/views/dt_bankers_view.h"
 #include "dragontiger/views/dt_game_over_view.h"
 #include "dragontiger/views/dt_history.h"
+#include "tests/support/wire.h"
 #include "ui/amounts.h"
 
 namespace niu {
 namespace {
 
+using testing::_;
+using testing::Each;
 using testing::FieldsAre;
 
 // Rounds are written as letters: D for the dragon, T for the tiger and = for a tie.
@@ -21,6 +25,13 @@ std::vector<DTScoreInfo> scores(std::string_view rounds) {
     std::vector<DTScoreInfo> list;
     for (const char letter : rounds) list.push_back({letter == 'D', letter == 'T'});
     return list;
+}
+
+/// The same rounds as a history reply brings them, a dragon's and a tiger's value each.
+std::vector<DTScoreInfo> listed(const std::string& rounds) {
+    std::string body = wire::kOk + "4:7 2:4 4:901 2:2 2:" + std::to_string(rounds.size()) + " ";
+    for (const char letter : rounds) body += letter == 'D' ? "0c 03 " : letter == 'T' ? "02 0b " : "07 07 ";
+    return wire::parsed<DTGetLuShuPacket>(body)->rounds;
 }
 
 std::string lettersOf(const std::vector<DTSide>& rounds) {
@@ -69,6 +80,33 @@ TEST(DTHistory, AListReplacesEverythingWithItsLastFifteenRounds) {
     history.restart({});
     EXPECT_EQ(roadOf(history), "D T=");
     EXPECT_EQ(lettersOf(history.beads()), "");
+}
+
+// As after a reconnection: the list that the strip did not ask for keeps as many beads as it has.
+TEST(DTHistory, AListThatTheStripDidNotAskForKeepsItsLength) {
+    DTHistory history;
+    history.restart(listed(std::string(25, 'T') + std::string(15, 'D')));
+    for (int round = 0; round < 24; ++round) ASSERT_TRUE(history.add({kTie, true, true}));
+    ASSERT_EQ(history.beads().size(), 39u);
+
+    const std::string last39 = std::string(9, 'T') + std::string(30, 'D');
+    history.restart(listed("======" + last39));
+    EXPECT_EQ(lettersOf(history.beads()), last39);
+    EXPECT_EQ(roadOf(history), "TTTTT TTTT DDDDD DDDDD DDDDD DDDDD DDDDD DDDDD");
+    EXPECT_THAT(history.record(), Each(FieldsAre(_, false, false)));
+    EXPECT_EQ(history.record().size(), 39u);
+    EXPECT_EQ(history.count(kTiger), 9);
+
+    // Fewer rounds than beads: all of them, and the strip is that long from then on.
+    history.restart(listed("=====TTTTTDDDDDTTTTT"));
+    EXPECT_EQ(lettersOf(history.beads()), "=====TTTTTDDDDDTTTTT");
+    EXPECT_EQ(roadOf(history), "===== TTTTT DDDDD TTTTT");
+    EXPECT_EQ(history.record().size(), 20u);
+    play(history, "D");
+    history.restart(listed(std::string(30, 'T')));
+    EXPECT_EQ(lettersOf(history.beads()), std::string(21, 'T'));
+    EXPECT_EQ(roadOf(history), "TTTTT TTTTT TTTTT TTTTT T");
+    EXPECT_EQ(history.count(kTiger), 21);
 }
 
 TEST(DTHistory, TheSixtyFirstBeadWaitsForAListThatRestartsOnlyTheStrip) {

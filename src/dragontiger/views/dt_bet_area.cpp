@@ -6,9 +6,6 @@
 namespace niu {
 namespace {
 
-/// An area's name and odds stay above its chips.
-constexpr int kNameZ = 1;
-
 /// A widget that tells where it was tapped.
 class Cloth : public Widget {
 public:
@@ -29,6 +26,7 @@ private:
 
 DTBetArea::DTBetArea(DTSide side, std::function<void(Vec2)> onTouch)
     : Sprite(side == kTie ? "longhu15_n.png" : "longhu14_n.png"), side_(side) {
+    // The name and the odds first, so that the chips of the bets lie on them.
     decorate();
     winLight_ = place(this, sprite(side == kTie ? "longhu15-1_n.png" : "longhu14-1_n.png"));
     cloth_ = place(this, make<Cloth>(size() - Size{20, 20}, std::move(onTouch)));
@@ -43,15 +41,14 @@ DTBetArea::DTBetArea(DTSide side, std::function<void(Vec2)> onTouch)
 
 void DTBetArea::decorate() {
     if (side_ == kTie) {
-        Sprite* name = put(this, sprite("longhu18_n.png"), size().centre(), Anchor::Right, {.z = kNameZ});
+        Sprite* name = put(this, sprite("longhu18_n.png"), size().centre(), Anchor::Right);
         put(name, sprite("longhu20_n.png"), {name->width(), 0}, Anchor::BottomLeft);
         return;
     }
     const bool dragon = side_ == kDragon;
     const Vec2 outer = size().at({dragon ? 0.25 : 0.75, 0.5});
     const Vec2 inner = size().at({dragon ? 0.75 : 0.25, 0.5});
-    Sprite* name =
-        put(this, sprite(dragon ? "longhu16_n.png" : "longhu17_n.png"), outer, Anchor::Bottom, {.z = kNameZ});
+    Sprite* name = put(this, sprite(dragon ? "longhu16_n.png" : "longhu17_n.png"), outer, Anchor::Bottom);
     put(name, sprite("longhu19_n.png"), {name->width() / 2, 0}, Anchor::Top);
     put(this, sprite(dragon ? "longhu20-1_n.png" : "longhu20-2_n.png"), inner, Anchor{0.5, 0.4});
 }

@@ -23,11 +23,12 @@ bool DTHistory::add(Round round) {
 }
 
 void DTHistory::restart(const std::vector<DTScoreInfo>& rounds) {
-    const bool onlyBeads = std::exchange(stripOverflowed_, false) || rounds.empty();
+    const bool refetched = std::exchange(stripOverflowed_, false);
+    const size_t beadCount = refetched || !std::exchange(listed_, true) ? kRoundsKept : beads_.size();
     beads_.clear();
-    for (const DTScoreInfo& round : std::span(rounds).last(std::min(rounds.size(), kRoundsKept)))
+    for (const DTScoreInfo& round : std::span(rounds).last(std::min(rounds.size(), beadCount)))
         beads_.push_back(round.winner());
-    if (onlyBeads) return;
+    if (refetched || rounds.empty()) return;
 
     roadColumns_.clear();
     record_.clear();

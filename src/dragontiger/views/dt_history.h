@@ -11,7 +11,8 @@ class DTHistory {
 public:
     static constexpr size_t kRoadRows = 5;
     static constexpr size_t kMostBeads = 60;
-    /// How many rounds are taken from a server's list.
+    /// How many of a server's rounds go on the strip when it starts, and when it starts again after being
+    /// full.
     static constexpr size_t kRoundsKept = 15;
 
     struct Round {
@@ -22,7 +23,9 @@ public:
 
     /// A settled round. False when the bead strip has no room for it and waits for the server's list.
     [[nodiscard]] bool add(Round round);
-    /// Starts over from the end of the server's list; after a full strip, only the beads do.
+    /// Starts over from the last rounds of the server's list: as many as there are beads, or the first list's
+    /// share and, after a full strip, the same share again. The road and the own record take the same rounds,
+    /// except after a full strip, when only the beads start over.
     void restart(const std::vector<DTScoreInfo>& rounds);
 
     /// Runs of one winner, with the ties among them, from the left and from the top.
@@ -40,6 +43,7 @@ private:
     std::vector<DTSide> beads_;
     std::vector<Round> record_;
     bool stripOverflowed_ = false;
+    bool listed_ = false;  ///< Whether a server's list has come.
 };
 
 }  // namespace niu

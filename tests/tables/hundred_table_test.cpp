@@ -97,6 +97,28 @@ TEST_F(HundredTable, TheAreaTotalsStayThroughTheResultsUntilTheNextRound) {
     for (const char* total : totals) EXPECT_EQ(count(total), 0) << total;
 }
 
+TEST_F(HundredTable, TheBetTipWaitsForARoundThatThePlayerBetsIn) {
+    const auto bettingStarts = [] {
+        receive(528, head(1) + "05");
+        receive(528, head(2) + "09");
+        wait(0.1f);
+    };
+    globals().hundredTipPending = true;
+    snapshot(1, 5, kMe);
+    bettingStarts();
+    EXPECT_EQ(count("选择筹码"), 0);
+    EXPECT_TRUE(globals().hundredTipPending);
+
+    receive(531, head(1) + formatted("4:0 2:0 4:%d 2:0 8:900 'bank%d' '' 03", kOther, kOther));
+    bettingStarts();
+    EXPECT_EQ(count("选择筹码"), 1);
+    EXPECT_FALSE(globals().hundredTipPending);
+    wait(6);
+    EXPECT_EQ(count("bai81_n.png"), 0);
+    bettingStarts();
+    EXPECT_EQ(count("bai81_n.png"), 0);
+}
+
 TEST_F(HundredTable, RepeatedResultsStillEndInOnePanel) {
     for (const float pause : {0.5f, 4.0f, 3.0f, 25.0f}) {
         gameOver();

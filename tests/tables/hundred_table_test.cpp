@@ -85,6 +85,40 @@ TEST_F(HundredTable, ANewRoundCancelsThePendingPanelAndShowsTheCoins) {
     EXPECT_EQ(count("50200") + count("700"), 2);
 }
 
+TEST_F(HundredTable, TheAreaTotalsStayThroughTheResultsUntilTheNextRound) {
+    const char* totals[] = {"1111", "2222", "3333", "4444"};
+    receive(529, head(2) + "8:1111 8:2222 8:3333 8:4444 2:0");
+    gameOver();
+    for (int i = 0; i < 600 && count("bai40_n.png") == 0; ++i) frames(1);
+    ASSERT_EQ(count("bai40_n.png"), 1);
+    wait(1);
+    for (const char* total : totals) EXPECT_EQ(count(total), 1) << total;
+    receive(528, head(1) + "05");
+    for (const char* total : totals) EXPECT_EQ(count(total), 0) << total;
+}
+
+TEST_F(HundredTable, TheBetTipWaitsForARoundThatThePlayerBetsIn) {
+    const auto bettingStarts = [] {
+        receive(528, head(1) + "05");
+        receive(528, head(2) + "09");
+        wait(0.1f);
+    };
+    globals().hundredTipPending = true;
+    snapshot(1, 5, kMe);
+    bettingStarts();
+    EXPECT_EQ(count("选择筹码"), 0);
+    EXPECT_TRUE(globals().hundredTipPending);
+
+    receive(531, head(1) + formatted("4:0 2:0 4:%d 2:0 8:900 'bank%d' '' 03", kOther, kOther));
+    bettingStarts();
+    EXPECT_EQ(count("选择筹码"), 1);
+    EXPECT_FALSE(globals().hundredTipPending);
+    wait(6);
+    EXPECT_EQ(count("bai81_n.png"), 0);
+    bettingStarts();
+    EXPECT_EQ(count("bai81_n.png"), 0);
+}
+
 TEST_F(HundredTable, RepeatedResultsStillEndInOnePanel) {
     for (const float pause : {0.5f, 4.0f, 3.0f, 25.0f}) {
         gameOver();

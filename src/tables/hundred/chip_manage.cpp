@@ -129,12 +129,13 @@ void chipManage::updateBankerTime(int rounds) {
     if (auto* number = child<AtlasLabel>(kRoundsTag)) number->setText(std::to_string(rounds));
 }
 
-void chipManage::showTouchTips() {
+bool chipManage::showTouchTips() {
     const roomHScene* table = tableToBetAt();
-    if (!table || chipButtons.empty()) return;
+    if (!table || chipButtons.empty()) return false;
     add(make<TouchTips>("bai81_n.png", "bai80_n.png", chipButtons.front()->bounds().centre() + Vec2{0, 10},
                         table->areaRect(3).centre()),
         {.z = 1});
+    return true;
 }
 
 }  // namespace niu

@@ -33,8 +33,8 @@ public:
     void showAllBtn();
     void updateBankerTime(int rounds);
 
-    /// A finger that shows how to bet.
-    void showTouchTips();
+    /// A finger that shows how to bet; false when there is nobody to show it to, such as the banker.
+    bool showTouchTips();
 
 private:
     enum Tag { kFirstChipTag = 100, kRingTag = 250, kBadgeTag = 302, kRoundsTag };

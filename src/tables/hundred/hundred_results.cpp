@@ -70,8 +70,6 @@ void roomHScene::showTotalResult() {
     Sprite* panel =
         place(this, sprite("bai40_n.png"), Anchor::Centre, {}, {.z = kResultPanelZ, .tag = kResultPanelTag});
     fadeIn(panel, 0.4f);
-    // The panel would cut through them.
-    for (const Ref<AtlasLabel>& total : totalLabels_) total->setText("");
 
     const bool bankGained = bankerTotal_ >= 0;
     const bool won = bankerIsMe() ? bankGained : stake_ == 0 || ownTotal_ > 0;

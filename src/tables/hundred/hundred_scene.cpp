@@ -77,9 +77,9 @@ Vec2 roomHScene::getRandPosBy(int area) const {
 }
 
 void roomHScene::showTips() {
-    if (!globals().hundredTipPending || me().tableStatus != kHundredBetting) return;
-    globals().hundredTipPending = false;
-    chips_->showTouchTips();
+    // A banker has no bets to be taught, so the tip waits for the first round at which the player bets.
+    if (globals().hundredTipPending && me().tableStatus == kHundredBetting && chips_->showTouchTips())
+        globals().hundredTipPending = false;
 }
 
 void roomHScene::onKeyReleased(Key key) {

@@ -67,8 +67,16 @@ void roomHScene::showOneResult(int area) {
 
 void roomHScene::showTotalResult() {
     removeChild(kResultPanelTag);
-    Sprite* panel =
-        place(this, sprite("bai40_n.png"), Anchor::Centre, {}, {.z = kResultPanelZ, .tag = kResultPanelTag});
+    // The areas' totals stay until the next round: the panel covers the middle ones and, on a narrow screen,
+    // shrinks so as to leave the outer ones whole.
+    Sprite* panel = sprite("bai40_n.png");
+    constexpr float kGap = 8;
+    const float room =
+        totalLabels_.back()->bounds().left() - totalLabels_.front()->bounds().right() - 2 * kGap;
+    panel->setScale(std::min(1.0f, room / panel->width()));
+    const float totalsTop = totalLabels_[1]->bounds().top() + 3;
+    const float rise = std::max(0.0f, totalsTop - (height() + panel->height() * panel->scaleX()) / 2);
+    place(this, panel, Anchor::Centre, {0, rise}, {.z = kResultPanelZ, .tag = kResultPanelTag});
     fadeIn(panel, 0.4f);
 
     const bool bankGained = bankerTotal_ >= 0;

@@ -26,12 +26,16 @@ std::string head(int tableStatus, int result = 0) {
 class HundredTable : public test::Stage {
 protected:
     HundredTable() {
-        director().setView({"test", {1280, 720}});
-        setUpScreen();
         me().uid = kMe;
         me().coins = 50'000;
         globals().hundredCoinMultiple = 1;
         globals().hundredTipPending = false;
+        sitAtWidth(1280);
+    }
+
+    static void sitAtWidth(float width) {
+        director().setView({"test", {width, 720}});
+        setUpScreen();
         const auto joined = makeRef<loginGameMsg>();
         joined->banker.uid = kOther;
         director().replaceScene(roomHScene::createScene(*joined));
@@ -95,6 +99,24 @@ TEST_F(HundredTable, TheAreaTotalsStayThroughTheResultsUntilTheNextRound) {
     for (const char* total : totals) EXPECT_EQ(count(total), 1) << total;
     receive(528, head(1) + "05");
     for (const char* total : totals) EXPECT_EQ(count(total), 0) << total;
+}
+
+TEST_F(HundredTable, TheResultPanelCoversTheMiddleTotalsAndLeavesTheOuterOnesWhole) {
+    for (const float width : {960.0f, 1600.0f}) {
+        sitAtWidth(width);
+        receive(529, head(2) + "8:1111111 8:2222 8:3333 8:4444444 2:0");
+        gameOver();
+        for (int i = 0; i < 600 && count("bai40_n.png") == 0; ++i) frames(1);
+        ASSERT_EQ(count("bai40_n.png"), 1);
+        wait(1);
+        const Rect panel = drawn("bai40_n.png").front().rect;
+        for (const char* outer : {"1111111", "4444444"})
+            EXPECT_TRUE(panel.intersection(drawn(outer).at(0).rect).empty()) << outer << " at " << width;
+        for (const char* middle : {"2222", "3333"}) {
+            const Rect total = drawn(middle).at(0).rect;
+            EXPECT_EQ(panel.intersection(total), total) << middle << " at " << width;
+        }
+    }
 }
 
 TEST_F(HundredTable, TheBetTipWaitsForARoundThatThePlayerBetsIn) {

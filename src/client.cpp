@@ -109,6 +109,7 @@ Client::~Client() {
     SocketManager::releaseSocketManager();
     FunSocketManager::releaseSocketManager();
     DTSocketManager::releaseSocketManager();
+    finishLoadingFonts();
 }
 
 std::optional<std::string> Client::setUp(const CommandLine& options, host::DesktopHost::Options hostOptions) {

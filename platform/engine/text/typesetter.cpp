@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -76,13 +77,17 @@ auto layOut(PangoContext* context, const Paragraph& paragraph) {
 
 // Kept for good, and not to be touched before the loading has ended.
 PangoContext* sharedContext = nullptr;
+std::atomic<bool> loadingStarted = false;
 
 const std::future<void>& fontLoading() {
-    static const std::future<void> loading = std::async(std::launch::async, [] {
-        sharedContext = createContext();
-        // Setting a first text is what finds and opens the fonts.
-        pango_layout_get_line_count(layOut(sharedContext, {"斗牛 Aa1"}).get());
-    });
+    static const std::future<void> loading = [] {
+        loadingStarted = true;
+        return std::async(std::launch::async, [] {
+            sharedContext = createContext();
+            // Setting a first text is what finds and opens the fonts.
+            pango_layout_get_line_count(layOut(sharedContext, {"斗牛 Aa1"}).get());
+        });
+    }();
     return loading;
 }
 
@@ -106,6 +111,10 @@ Color straightened(uint32_t argb, Color text) {
 
 void preloadFonts() {
     fontLoading();
+}
+
+void finishLoadingFonts() {
+    if (loadingStarted) fontLoading().wait();
 }
 
 float lineHeight(float fontSize) {

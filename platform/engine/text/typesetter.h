@@ -25,6 +25,9 @@ struct Paragraph {
 
 /// Starts to load the fonts on another thread, so that the first text need not wait as long for them.
 void preloadFonts();
+/// Waits for that loading to end. A program that preloads calls it before it ends: the font libraries free
+/// their tables at exit, and a loading that still ran would read them.
+void finishLoadingFonts();
 
 float lineHeight(float fontSize);
 

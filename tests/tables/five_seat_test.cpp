@@ -59,6 +59,24 @@ TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     EXPECT_TRUE(drawn("五花牛").empty());
 }
 
+TEST_F(FiveSeatTable, BytesThatAreNoCardsMakeNoHandOfTheirOwnAndTheOpenButtonSaysSo) {
+    // The first three cards, the last two, and the hand that they would make if the odd bytes counted.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"01 02 03", "00 4e", "五小牛"},
+        {"02 12 22", "32 00", "炸弹牛"},
+        {"3d 4d 0f", "1d 2d", "五花牛"},
+    };
+    for (const auto& [dealt, last, shape] : cases) {
+        deal(dealt);
+        wait(2);
+        push<openMyCardMsg>("0f " + last);
+        wait(1);
+        EXPECT_TRUE(drawn(shape).empty()) << shape;
+        EXPECT_EQ(drawn("wen13_n.png").size(), 1u) << shape;
+        EXPECT_TRUE(drawn("wen12_n.png").empty()) << shape;
+    }
+}
+
 TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) {
     deal("01 02 07");
     wait(2);

@@ -111,6 +111,25 @@ TEST_F(FiveSeatTable, ASnapshotSoonAfterASettlementIsNotClearedAway) {
     EXPECT_EQ(drawn("paidi.png").size(), 5u);
 }
 
+TEST_F(FiveSeatTable, EachAmountRisesEvenlyToItsEndInTwoSeconds) {
+    deal("01 02 07");
+    wait(2);
+    push<gameOverMsg>("02 4:7 8:100 8:600 4:1 4:1  4:8 8:-50 8:450 4:1 4:0  00 0000 00 00 4:0 4:0 00 00 ff");
+    const SeatGeometry& geometry = roomScene::getInstance()->geometry;
+    const float ownRise = geometry.myCardRects[2].size.height + 20;
+    const float otherRise = 1.2f * geometry.boxSize.height;
+    wait(0.2f);  // It has faded in.
+    const auto bottomOf = [](const char* amount) { return drawn(amount).at(0).rect.origin.y; };
+    const float ownStart = bottomOf("+100"), otherStart = bottomOf("-50");
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        wait(0.5f);
+        EXPECT_NEAR(bottomOf("+100") - ownStart, share * ownRise, 1) << share;
+        EXPECT_NEAR(bottomOf("-50") - otherStart, share * otherRise, 1) << share;
+    }
+    wait(0.1f);
+    EXPECT_FLOAT_EQ(bottomOf("+100"), ownStart + ownRise);
+}
+
 TEST_F(FiveSeatTable, OnlyTheFiveEmoticonsFlyAndEachGoesAway) {
     const size_t before = roomScene::getInstance()->children().size();
     for (const std::string kind : {"0", "6", "-1", "x", "4294967297", "1", "2", "3", "4", "5"})

@@ -42,6 +42,25 @@ TEST(FiveSeatGeometry, SeatsGoRoundFromTheOwnOne) {
                 testing::ElementsAre(1, 2, 3, 4, 5, kNoPos, kNoPos));
 }
 
+TEST_F(FiveSeatTable, LongNicknamesKeepTheirSizeAndAreCutShortOnThePlates) {
+    const std::string names[] = {"Wolfgang_Max", "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫", "龘龘龘龘龘龘龘龘龘龘龘龘",
+                                 "牛友"};
+    me().nickname = names[0];
+    roomScene::Arrival arrival;
+    for (int i = 0; i < 4; ++i)
+        arrival.players.push_back({.uid = 7 + i, .nickname = names[i], .seat = uint8_t((2 + i) % kSeats)});
+    director().replaceScene(roomScene::createScene(roomScene::kMatchedRoom, arrival));
+    frames(2);
+    const float area = 1.4f * roomScene::getInstance()->geometry.boxSize.width;
+    for (const std::string& name : names) {
+        const std::vector<Drawn> plate = drawn(name);
+        ASSERT_EQ(plate.size(), 1u) << name;
+        EXPECT_EQ(plate[0].rect.size.height, lineHeight(20)) << name;
+        EXPECT_LE(plate[0].rect.size.width, std::ceil(area)) << name;
+    }
+    EXPECT_LT(drawn(names[3])[0].rect.size.width, 50);
+}
+
 TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     EXPECT_EQ(drawn("room9_n.png").size(), 2u);
     deal("3d 4e 0f");

@@ -49,9 +49,12 @@ Label* Label::fitWidth(float width) {
     return this;
 }
 
-Label* Label::cutAt(float width) {
+Label* Label::cutAt(float width, Align horizontal) {
     smallestShrink_ = 1;
-    return fitWidth(width);
+    horizontal_ = horizontal;
+    widest_ = width;
+    typeset();
+    return this;
 }
 
 void Label::typeset() {

@@ -27,8 +27,9 @@ public:
     /// Keeps a one-line label within a width: its letters shrink, and in the end it is cut short with an
     /// ellipsis.
     Label* fitWidth(float width);
-    /// The same without shrinking: what does not fit at the label's size is cut short.
-    Label* cutAt(float width);
+    /// The same without shrinking: what does not fit at the label's size is cut short, and the shortened
+    /// line stands in that width as `horizontal` says.
+    Label* cutAt(float width, Align horizontal = Align::Start);
 
     Appearance appearance() const override { return {.text = text_}; }
 

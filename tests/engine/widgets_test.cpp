@@ -193,6 +193,9 @@ TEST_F(Texts, ALabelHasItsSizeAtOnceAndStandsBadBytes) {
     EXPECT_EQ(label("一二三四五六七", 30)->area({95, 0})->size(), Size(95, 3 * line));
     EXPECT_LE(label("9999999999", 30)->fitWidth(120)->width(), 120);
     EXPECT_LE(label(std::string(200, 'W'), 30)->fitWidth(120)->width(), 120);
+    EXPECT_LT(label("一二三四五六七", 30)->fitWidth(120)->height(), line);
+    EXPECT_EQ(label("一二三四五六七", 30)->cutAt(120)->size(), Size(120, line)) << "cut short, not shrunk";
+    EXPECT_EQ(label("一二三", 30)->cutAt(120)->size(), Size(90, line));
     EXPECT_EQ(atlasLabel("-1:90", "shuzi21_n.png", {22, 28})->width(), 3 * 22);
 }
 

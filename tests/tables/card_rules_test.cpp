@@ -43,6 +43,25 @@ TEST(CardRules, EachTypeHasItsMultiplier) {
     }
 }
 
+TEST(CardRules, WhatIsNoCardCountsNothingAndMakesNoShape) {
+    // But for the last, each hand would be five-small, five-flower or a bomb if its odd bytes were cards.
+    const std::pair<Hand, int> cases[] = {
+        {{0x01, 0x02, 0x03, 0x00, 0x00}, CardTypeNoBull},    // small ranks, and 0 for the missing two
+        {{0x01, 0x11, 0x21, 0x31, 0x40}, CardTypeNoBull},    // four aces and a suit past spades
+        {{0x3d, 0x4e, 0x0f, 0x1d, 0x2d}, CardTypeBullBull},  // three kings and two ranks past the king
+        {{0x0d, 0x1d, 0x2d, 0x3d, 0x4d}, CardTypeBullBull},  // a fifth king of no suit
+        {{0x02, 0x12, 0x22, 0x32, 0x00}, CardTypeNoBull},    // four twos and nothing
+        {{0x05, 0x15, 0x25, 0x35, 0x0e}, CardTypeBullBull},  // four fives and a rank past the king
+        {{0x0d, 0x0c, 0x0b, 0x07, 0xff}, 7},                 // a plain bull, which the odd byte leaves alone
+    };
+    for (auto [hand, type] : cases)
+        EXPECT_EQ(int{GameLogic::GetCardType(hand.data(), 5)}, type) << testing::PrintToString(hand);
+    EXPECT_THAT((std::array{GameLogic::GetCardLogicValue(0x00), GameLogic::GetCardLogicValue(0x0e),
+                            GameLogic::GetCardLogicValue(0x4d), GameLogic::GetCardLogicValue(0x3d),
+                            GameLogic::GetCardLogicValue(0x31)}),
+                testing::ElementsAre(0, 0, 0, 10, 1));
+}
+
 TEST(CardRules, SortAndArrangeInPlace) {
     Hand hand{0x01, 0x15, 0x0d, 0x35, 0x03};
     EXPECT_TRUE(GameLogic::GetOxCard(hand.data(), 5));

@@ -42,6 +42,25 @@ TEST(FiveSeatGeometry, SeatsGoRoundFromTheOwnOne) {
                 testing::ElementsAre(1, 2, 3, 4, 5, kNoPos, kNoPos));
 }
 
+TEST_F(FiveSeatTable, LongNicknamesKeepTheirSizeAndAreCutShortOnThePlates) {
+    const std::string names[] = {"Wolfgang_Max", "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫", "龘龘龘龘龘龘龘龘龘龘龘龘",
+                                 "牛友"};
+    me().nickname = names[0];
+    roomScene::Arrival arrival;
+    for (int i = 0; i < 4; ++i)
+        arrival.players.push_back({.uid = 7 + i, .nickname = names[i], .seat = uint8_t((2 + i) % kSeats)});
+    director().replaceScene(roomScene::createScene(roomScene::kMatchedRoom, arrival));
+    frames(2);
+    const float area = 1.4f * roomScene::getInstance()->geometry.boxSize.width;
+    for (const std::string& name : names) {
+        const std::vector<Drawn> plate = drawn(name);
+        ASSERT_EQ(plate.size(), 1u) << name;
+        EXPECT_EQ(plate[0].rect.size.height, lineHeight(20)) << name;
+        EXPECT_LE(plate[0].rect.size.width, std::ceil(area)) << name;
+    }
+    EXPECT_LT(drawn(names[3])[0].rect.size.width, 50);
+}
+
 TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     EXPECT_EQ(drawn("room9_n.png").size(), 2u);
     deal("3d 4e 0f");
@@ -57,6 +76,24 @@ TEST_F(FiveSeatTable, TheDealGetsPastBadSeatsBadCardsAndAPlayerWhoLeaves) {
     push<openMyCardMsg>("0f 1d 2d");
     wait(1);
     EXPECT_TRUE(drawn("五花牛").empty());
+}
+
+TEST_F(FiveSeatTable, BytesThatAreNoCardsMakeNoHandOfTheirOwnAndTheOpenButtonSaysSo) {
+    // The first three cards, the last two, and the hand that they would make if the odd bytes counted.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"01 02 03", "00 4e", "五小牛"},
+        {"02 12 22", "32 00", "炸弹牛"},
+        {"3d 4d 0f", "1d 2d", "五花牛"},
+    };
+    for (const auto& [dealt, last, shape] : cases) {
+        deal(dealt);
+        wait(2);
+        push<openMyCardMsg>("0f " + last);
+        wait(1);
+        EXPECT_TRUE(drawn(shape).empty()) << shape;
+        EXPECT_EQ(drawn("wen13_n.png").size(), 1u) << shape;
+        EXPECT_TRUE(drawn("wen12_n.png").empty()) << shape;
+    }
 }
 
 TEST_F(FiveSeatTable, AHintAfterTheOpeningOrATouchAfterTheClearingPicksNothing) {
@@ -91,6 +128,25 @@ TEST_F(FiveSeatTable, ASnapshotSoonAfterASettlementIsNotClearedAway) {
     wait(3);
     EXPECT_EQ(drawn("wen10_n.png").size(), 1u);
     EXPECT_EQ(drawn("paidi.png").size(), 5u);
+}
+
+TEST_F(FiveSeatTable, EachAmountRisesEvenlyToItsEndInTwoSeconds) {
+    deal("01 02 07");
+    wait(2);
+    push<gameOverMsg>("02 4:7 8:100 8:600 4:1 4:1  4:8 8:-50 8:450 4:1 4:0  00 0000 00 00 4:0 4:0 00 00 ff");
+    const SeatGeometry& geometry = roomScene::getInstance()->geometry;
+    const float ownRise = geometry.myCardRects[2].size.height + 20;
+    const float otherRise = 1.2f * geometry.boxSize.height;
+    wait(0.2f);  // It has faded in.
+    const auto bottomOf = [](const char* amount) { return drawn(amount).at(0).rect.origin.y; };
+    const float ownStart = bottomOf("+100"), otherStart = bottomOf("-50");
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        wait(0.5f);
+        EXPECT_NEAR(bottomOf("+100") - ownStart, share * ownRise, 1) << share;
+        EXPECT_NEAR(bottomOf("-50") - otherStart, share * otherRise, 1) << share;
+    }
+    wait(0.1f);
+    EXPECT_FLOAT_EQ(bottomOf("+100"), ownStart + ownRise);
 }
 
 TEST_F(FiveSeatTable, OnlyTheFiveEmoticonsFlyAndEachGoesAway) {

@@ -12,7 +12,7 @@ constexpr float kSmallestShrink = 0.6f;
 }  // namespace
 
 Label::Label(std::string_view text, float fontSize, Color color)
-    : text_(validUtf8(text)), fontSize_(fontSize) {
+    : text_(validUtf8(text)), fontSize_(fontSize), smallestShrink_(kSmallestShrink) {
     setAnchor(Anchor::Centre);
     Node::setColor(color);
     typeset();
@@ -49,13 +49,21 @@ Label* Label::fitWidth(float width) {
     return this;
 }
 
+Label* Label::cutAt(float width, Align horizontal) {
+    smallestShrink_ = 1;
+    horizontal_ = horizontal;
+    widest_ = width;
+    typeset();
+    return this;
+}
+
 void Label::typeset() {
     Paragraph paragraph{text_, fontSize_, area_.width, 0, horizontal_};
     if (area_.height > 0)
         paragraph.lineLimit = std::max(1, static_cast<int>(area_.height / lineHeight(fontSize_) + 0.2f));
     Size measured = measure(paragraph);
     if (widest_ > 0 && measured.width > widest_) {
-        paragraph.fontSize = std::floor(fontSize_ * std::max(kSmallestShrink, widest_ / measured.width));
+        paragraph.fontSize = std::floor(fontSize_ * std::max(smallestShrink_, widest_ / measured.width));
         if (measure(paragraph).width > widest_) {
             paragraph.width = widest_;
             paragraph.lineLimit = 1;

@@ -24,8 +24,12 @@ public:
     /// Wraps the text at the area's width. With a height the label has that size and cuts a longer text
     /// short with an ellipsis; with height 0 it is as high as its lines.
     Label* area(Size size, Align horizontal = Align::Start, Align vertical = Align::Start);
-    /// Keeps a one-line label within a width: its letters shrink, and in the end it is cut short.
+    /// Keeps a one-line label within a width: its letters shrink, and in the end it is cut short with an
+    /// ellipsis.
     Label* fitWidth(float width);
+    /// The same without shrinking: what does not fit at the label's size is cut short, and the shortened
+    /// line stands in that width as `horizontal` says.
+    Label* cutAt(float width, Align horizontal = Align::Start);
 
     Appearance appearance() const override { return {.text = text_}; }
 
@@ -37,6 +41,7 @@ private:
     float fontSize_;
     Size area_;
     float widest_ = 0;
+    float smallestShrink_;
     Align horizontal_ = Align::Start;
     Align vertical_ = Align::Start;
     std::shared_ptr<Texture> texture_;

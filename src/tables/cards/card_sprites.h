@@ -11,10 +11,6 @@ struct CardSheet : Sheet {
     CardSheet() : Sheet("card.plist") {}
 };
 
-constexpr bool isCard(int code) {
-    return code > 0 && code <= 0x3D && (code & 0x0F) >= 1 && (code & 0x0F) <= 13;
-}
-
 Sprite* getBackCard();
 
 /// The face of a card; null for 0 and for any other number that is no card.

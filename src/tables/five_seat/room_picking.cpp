@@ -57,8 +57,6 @@ void roomScene::showChooseBar() {
 
 CardType roomScene::getCardtype() const {
     auto hand = me().cards;
-    for (cardCode& card : hand)
-        if (!isCard(card)) card = 0;
     return GameLogic::GetCardType(hand.data(), kHandSize);
 }
 

@@ -102,9 +102,10 @@ void roomScene::showOnePlayerInTable(int uid) {
     addPicture(player, seat, pos);
 }
 
-// On a dark plate, since some names stand on the table's gold rim.
+// On a dark plate, since some names stand on the table's gold rim. A long name keeps its size and is cut
+// short; the info card shows it whole.
 void roomScene::addNickname(const std::string& nickname, int seat, PosID pos) {
-    Label* name = label(nickname, 20)->fitWidth(1.4f * geometry.boxSize.width);
+    Label* name = label(nickname, 20)->cutAt(1.4f * geometry.boxSize.width, Align::Centre);
     Widget* plate = nineSlice("name_plate.png", {std::max(name->width() + 18, geometry.boxSize.width), 28});
     place(plate, name, Anchor::Centre, {0, 1});
     if (pos == kOwnPos) plate->setScale(globals().tileScale);

@@ -5,6 +5,11 @@
 #include "tables/five_seat/room_scene.h"
 
 namespace niu {
+namespace {
+
+constexpr float kRiseSeconds = 2;
+
+}  // namespace
 
 AtlasLabel* settlementManage::amountLabel(int64_t amount) {
     return atlasLabel(formatted("%+lld", amount), amount < 0 ? "room66_s.png" : "room66_n.png", {63, 93},
@@ -34,9 +39,7 @@ void settlementManage::floatAmount(PosID pos, int64_t amount) {
         end = beside + Vec2{0, 0.7f * geometry.boxSize.height};
         number->setScale(0.4f);
     }
-    // It hurries across the cards, so that they and it can be read for most of its time.
-    showBriefly(put(this, number, start, Anchor::Bottom, {.z = 1}),
-                act::sequence({act::moveTo(0.25f, end - Vec2{0, 4}), act::moveTo(1.75f, end)}));
+    showBriefly(put(this, number, start, Anchor::Bottom, {.z = 1}), act::moveTo(kRiseSeconds, end));
 }
 
 void settlementManage::showBriefly(Node* node, Action meanwhile) {

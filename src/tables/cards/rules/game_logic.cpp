@@ -58,7 +58,7 @@ cardCode highestOf(const cardCode* hand) {
 constinit const std::array<cardCode, kDeckSize> GameLogic::m_cbCardListData = freshDeck();
 
 uint8_t GameLogic::GetCardLogicValue(cardCode card) {
-    return static_cast<uint8_t>(std::min(rankOf(card), kTen));
+    return isCard(card) ? static_cast<uint8_t>(std::min(rankOf(card), kTen)) : 0;
 }
 
 void GameLogic::SortCardList(cardCode* cards, uint8_t count) {
@@ -77,12 +77,13 @@ CardType GameLogic::GetCardType(cardCode* cards, uint8_t count) {
     if (count != kHandSize) return CardTypeNoBull;
     const Cards hand(cards, count);
     const int sum = valueOf(hand);
-    if (countRanks(hand, 0, kHighestSmallRank) == kHandSize && sum <= kTen) return CardTypeFiveSmall;
+    const bool whole = std::all_of(hand.begin(), hand.end(), isCard);
+    if (whole && countRanks(hand, 0, kHighestSmallRank) == kHandSize && sum <= kTen) return CardTypeFiveSmall;
 
     SortCardList(cards, count);
     const int middleRank = rankOf(hand[kMiddle]);
-    if (countRanks(hand, middleRank, middleRank) == 4) return CardTypeBomb;
-    if (countRanks(hand, 0, kTen) == 0) return CardTypeFiveFlower;
+    if (whole && countRanks(hand, middleRank, middleRank) == 4) return CardTypeBomb;
+    if (whole && countRanks(hand, 0, kTen) == 0) return CardTypeFiveFlower;
     if (!findSparePair(hand)) return CardTypeNoBull;
     return sum % kTen == 0 ? CardTypeBullBull : static_cast<CardType>(sum % kTen);
 }

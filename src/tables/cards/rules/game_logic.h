@@ -20,6 +20,11 @@ constexpr int suitOf(cardCode card) {
     return card >> 4;
 }
 
+/// Whether a number is one of the 52 cards. Whatever else a server sends counts as nothing in a hand.
+constexpr bool isCard(int code) {
+    return code > 0 && code <= 0x3D && (code & 0x0F) >= 1 && (code & 0x0F) <= 13;
+}
+
 /// What a hand is; the higher code wins. 1 to 9 are bull one to bull nine.
 enum CardType : uint8_t {
     CardTypeNoBull = 0,
@@ -35,7 +40,7 @@ public:
     /// One deck, suit by suit from ace to king.
     static const std::array<cardCode, kDeckSize> m_cbCardListData;
 
-    /// The rank, with 10 for a jack, queen or king.
+    /// The rank, with 10 for a jack, queen or king; 0 for what is no card.
     static uint8_t GetCardLogicValue(cardCode card);
 
     /// Kings first and aces last; within a rank, spades first.
@@ -44,7 +49,8 @@ public:
     /// Draws `count` cards, at most 52, from a fresh deck with the process's generator.
     static void RandCardList(cardCode* out, uint8_t count);
 
-    /// Classifies a hand, and sorts it unless it is five-small.
+    /// Classifies a hand, and sorts it unless it is five-small. A hand that holds what is no card can still
+    /// hold a bull, but is never five-small, five-flower or a bomb.
     static CardType GetCardType(cardCode* cards, uint8_t count);
 
     /// The multiplier of the hand's type, or 0 for a wrong count. Sorts as `GetCardType` does.

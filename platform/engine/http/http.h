@@ -38,9 +38,10 @@ struct Response {
 /// holds up only its own requests. Downloads run beside them, a few at once.
 void send(Request request, std::function<void(const Response&)> completion);
 
-/// Makes posts go out one at a time, in the order of the calls, and complete in that order. A simulated clock
-/// asks for it, so that the server it steps meets them, and the main thread learns of them, the same way each
-/// time; as it waits for them between frames, this costs no game time.
+/// With true, posts go out one at a time, in the order of the calls, and so complete in that order; false
+/// lets them run side by side again. A simulated clock asks for it, so that the server it steps meets them,
+/// and the main thread learns of them, the same way each time; as it waits for them between frames, it costs
+/// no game time.
 void keepPostsInOrder(bool inOrder);
 
 /// Downloads and decodes a picture off the main thread; it is null when either step fails.

@@ -22,9 +22,16 @@ protected:
             if (request.body == "slow") std::this_thread::sleep_for(50ms);
             reply.body = request.get_header_value("Expect") + request.body;
         });
+        server.Post("/held", [this](auto& request, auto& reply) {
+            held.wait_for(3s);
+            reply.body = request.body;
+        });
         server.start();
     }
-    ~Http() override { release.set_value(); }
+    ~Http() override {
+        release.set_value();
+        http::keepPostsInOrder(false);
+    }
 
     static http::Response fetch(http::Request request) {
         http::Response result{.error = "never completed"};
@@ -37,10 +44,13 @@ protected:
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future();
+    std::promise<void> hold;
+    std::shared_future<void> held = hold.get_future();
     test::WebServer server;
 };
 
-TEST_F(Http, PostsKeepTheirOrderAndCompleteOnTheMainThread) {
+TEST_F(Http, OnASimulatedClockPostsKeepTheirOrderAndCompleteOnTheMainThread) {
+    http::keepPostsInOrder(true);
     std::vector<std::string> answers;
     for (const char* body : {"slow", "", "quick"}) {
         http::send({.url = server.url("/echo"), .body = body},
@@ -52,6 +62,24 @@ TEST_F(Http, PostsKeepTheirOrderAndCompleteOnTheMainThread) {
     }
     test::finishErrands();
     EXPECT_THAT(answers, ElementsAre("slow", "", "quick"));
+}
+
+TEST_F(Http, APostThatIsHeldBackHoldsUpNoOtherPost) {
+    std::vector<std::string> answers;
+    const auto send = [&](const std::string& path, const std::string& body) {
+        http::send({server.url(path), body},
+                   [&, body, main = std::this_thread::get_id()](const http::Response& response) {
+                       EXPECT_EQ(std::this_thread::get_id(), main);
+                       answers.push_back(body + " " + response.body);
+                   });
+    };
+    send("/held", "held");
+    for (const char* body : {"a", "b", "c"}) send("/echo", body);
+    test::takeResultsUntil([&] { return answers.size() == 3; }, 2s);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("a a", "b b", "c c"));
+    hold.set_value();
+    test::finishErrands();
+    EXPECT_THAT(answers, ElementsAre(testing::_, testing::_, testing::_, "held held"));
 }
 
 TEST_F(Http, LargeBinaryPostsGoWholeWithoutAskingFirst) {

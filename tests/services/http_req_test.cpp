@@ -1,5 +1,7 @@
 #include "services/http_req.h"
 
+#include <future>
+
 #include "app/config.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
@@ -21,9 +23,12 @@ std::string signatureOf(const std::string& text) {
     return md5Hex(config().apiSignString + md5Hex(text));
 }
 
-/// The client before its first sign-in, and a server that gives every request the same answer.
+/// The client before its first sign-in, and a server that gives every request the same answer. It keeps the
+/// answer to one method back until the test lets it go, for a few seconds at most.
 class HttpApi : public testing::Test, public Observer {
 protected:
+    static constexpr char kHeldMethod[] = "Shoplist.get";
+
     HttpApi() {
         test::FakeHost::install({{"getCid()I", 10},
                                  {"getPid()I", 20},
@@ -35,6 +40,7 @@ protected:
         config().exchangeApiUrl = server.url("/exchange");
 
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.body.find(kHeldMethod) != std::string::npos) held.wait_for(std::chrono::seconds(3));
             const std::lock_guard lock(mutex_);
             received_.push_back(request);
             response.body = answer_;
@@ -73,6 +79,8 @@ private:
     std::string answer_ = R"({"flag":200,"data":{"result":1}})";
 
 protected:
+    std::promise<void> hold;
+    std::shared_future<void> held = hold.get_future();
     std::vector<std::string> events;
     httpRspMsg reply;
     test::TempDirectory folder;
@@ -116,11 +124,28 @@ TEST(ApiRequest, IsEncodedAsAForm) {
 }
 
 TEST_F(HttpApi, TheModulePicksTheEndpoint) {
-    for (const int module : {0, 3, 2, 1, 4}) callApi("A.b", {}, static_cast<phpModule>(module));
+    for (const int module : {0, 3, 2, 1, 4}) {
+        callApi("A.b", {}, static_cast<phpModule>(module));
+        exchange();
+    }
     std::string paths;
     for (const auto& request : exchange()) paths += request.path;
     EXPECT_EQ(paths, "/exchange/pay/user");
     EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(HttpApi, AMethodThatIsHeldBackHoldsUpNeitherOthersNorTheUpload) {
+    callApi(kHeldMethod, {}, PHP_PAYCENTER);
+    httpReq::getInstance()->upLoadImg("up", json::object({{"method", "Icon.upload"}}),
+                                      std::make_shared<Image>(4, 4, Color::White));
+    callApi("Clientbase.checkVersions");
+    callApi("Clientbase.getGameInfo");
+    test::takeResultsUntil([this] { return events.size() == 3; }, std::chrono::seconds(2));
+    EXPECT_THAT(events, testing::UnorderedElementsAre("ok up", "ok Clientbase.checkVersions",
+                                                      "ok Clientbase.getGameInfo"));
+    hold.set_value();
+    exchange();
+    EXPECT_THAT(events, ElementsAre(testing::_, testing::_, testing::_, "ok Shoplist.get"));
 }
 
 TEST_F(HttpApi, RepliesAreSortedByTheirFlag) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/main_thread.h"
 
 namespace test {
@@ -10,6 +12,15 @@ namespace test {
 inline void finishErrands() {
     EXPECT_TRUE(engine::Errand::waitForAll(std::chrono::seconds(30)));
     engine::drainMainThreadQueue();
+}
+
+/// Takes the results of other threads as they come, until `done` holds or `limit` has passed.
+inline void takeResultsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        engine::Errand::waitForAll(std::chrono::milliseconds(10));
+        engine::drainMainThreadQueue();
+    }
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/http/http.h"
 #include "engine/scene/director.h"
 #include "engine/scene/inspector.h"
 
@@ -12,7 +13,13 @@ class Stage : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30;
 
-    ~Stage() override { engine::director().shutDown(); }
+    // Like any simulated clock, it keeps the order of posts, so that a test sees them arrive as they were
+    // made.
+    Stage() { engine::http::keepPostsInOrder(true); }
+    ~Stage() override {
+        engine::director().shutDown();
+        engine::http::keepPostsInOrder(false);
+    }
 
     static engine::Scene* scene() { return engine::runningScene(); }
     static engine::InputRouter& input() { return engine::director().input(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/main_thread.h"
 #include "engine/core/wall_clock.h"
+#include "engine/http/http.h"
 #include "engine/scene/director.h"
 #include "engine/window/window.h"
 #include "practice/server.h"
@@ -25,6 +26,7 @@ Driver::~Driver() {
     Errand::waitForAll(5s);
     client_.reset();
     setWallClock({});
+    http::keepPostsInOrder(false);
     std::error_code ignored;
     if (!temporaryDirectory_.empty()) std::filesystem::remove_all(temporaryDirectory_, ignored);
 }
@@ -37,8 +39,10 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
     }
     options.seed = options.seed.value_or(1);
     reseed(*options.seed);
-    if (options.configFile.empty())
+    if (options.configFile.empty()) {
         setWallClock([this] { return kSimulatedStart + static_cast<std::time_t>(elapsed_); });
+        http::keepPostsInOrder(true);
+    }
 
     host::DesktopHost::Options host;
     host.openUrl = [this](const std::string& url) { openedPages_.push_back(url); };

@@ -10,6 +10,8 @@
 namespace engine::http {
 namespace {
 
+// Enough for what a screen asks for at once, and a bound on the sockets that a burst of taps can open.
+constexpr size_t kParallelPosts = 8;
 constexpr size_t kParallelDownloads = 4;
 
 struct Workers {
@@ -22,7 +24,7 @@ struct Workers {
     }
 
     CURLcode library = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Worker posts{1};
+    Worker posts{kParallelPosts};
     Worker downloads{kParallelDownloads};
 };
 
@@ -42,6 +44,10 @@ void start(Request request, Digest digest, Completion completion) {
 void send(Request request, std::function<void(const Response&)> completion) {
     const auto whole = [](Response response) { return response; };
     start(std::move(request), whole, std::move(completion));
+}
+
+void keepPostsInOrder(bool inOrder) {
+    immortal<Workers>().posts.setParallel(inOrder ? 1 : kParallelPosts);
 }
 
 void fetchImage(Request request, std::function<void(ImagePtr)> completion) {

@@ -34,8 +34,15 @@ struct Response {
     std::string error;
 };
 
-/// Posts go out one at a time, in the order of the calls. Downloads run beside them, a few at once.
+/// Posts run side by side, a handful at once, and each completes when its own answer is in, so a slow server
+/// holds up only its own requests. Downloads run beside them, a few at once.
 void send(Request request, std::function<void(const Response&)> completion);
+
+/// With true, posts go out one at a time, in the order of the calls, and so complete in that order; false
+/// lets them run side by side again. A simulated clock asks for it, so that the server it steps meets them,
+/// and the main thread learns of them, the same way each time; as it waits for them between frames, it costs
+/// no game time.
+void keepPostsInOrder(bool inOrder);
 
 /// Downloads and decodes a picture off the main thread; it is null when either step fails.
 void fetchImage(Request request, std::function<void(ImagePtr)> completion);

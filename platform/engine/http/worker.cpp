@@ -12,6 +12,12 @@ void Worker::add(std::unique_ptr<Transfer> transfer) {
     curl_multi_wakeup(multi_.get());
 }
 
+void Worker::setParallel(size_t parallel) {
+    const std::lock_guard lock(mutex_);
+    parallel_ = parallel;
+    curl_multi_wakeup(multi_.get());
+}
+
 void Worker::stop() {
     {
         const std::lock_guard lock(mutex_);
@@ -39,16 +45,14 @@ bool Worker::stopping() {
 
 std::unique_ptr<Transfer> Worker::takeWaiting() {
     const std::lock_guard lock(mutex_);
-    if (waiting_.empty()) return nullptr;
+    if (waiting_.empty() || running_.size() >= parallel_) return nullptr;
     auto transfer = std::move(waiting_.front());
     waiting_.pop_front();
     return transfer;
 }
 
 void Worker::startWaiting() {
-    while (running_.size() < parallel_) {
-        auto transfer = takeWaiting();
-        if (!transfer) return;
+    while (auto transfer = takeWaiting()) {
         CURL* handle = transfer->prepare();
         if (handle && curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
             running_[handle] = std::move(transfer);

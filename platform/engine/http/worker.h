@@ -17,6 +17,8 @@ public:
     ~Worker() { stop(); }
 
     void add(std::unique_ptr<Transfer> transfer);
+    /// Those under way go on; the next start when fewer are left.
+    void setParallel(size_t parallel);
     /// Ends the thread at once. Unfinished transfers never complete.
     void stop();
 
@@ -27,11 +29,11 @@ private:
     void startWaiting();
     bool finishDone();
 
-    const size_t parallel_;
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
     std::map<CURL*, std::unique_ptr<Transfer>> running_;  // The thread's own.
 
     std::mutex mutex_;
+    size_t parallel_;
     std::deque<std::unique_ptr<Transfer>> waiting_;
     bool stopping_ = false;
 

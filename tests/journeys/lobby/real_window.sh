@@ -1,12 +1,10 @@
 # The real program in a real window: clicks lead to the lobby, and the quit dialog ends it cleanly.
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash -euo pipefail "$0"
-fi
+source ../display
+own_display -screen 0 1280x720x24
 
 "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 &
 game=$!
-trap 'kill "$game" 2>/dev/null || true' EXIT
+at_exit 'kill "$game" 2>/dev/null || true'
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 stored() { grep -qs "$1" "$SCRATCH/data/practice/settings.json"; }

@@ -5,7 +5,7 @@ own_display -screen 0 1280x720x24
 # There is no sound device to be found.
 SDL_AUDIODRIVER=alsa AUDIODEV=none-such "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 2>"$SCRATCH/said" &
 game=$!
-at_exit 'kill "$game" 2>/dev/null || true; cat "$SCRATCH/said" >&2'
+at_exit "kill $game 2>/dev/null || true; cat '$SCRATCH/said' >&2"
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 stored() { grep -qs "$1" "$SCRATCH/data/practice/settings.json"; }

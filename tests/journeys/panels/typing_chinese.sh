@@ -15,7 +15,7 @@ END
 
 "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 &
 game=$!
-at_exit 'kill "$game" 2>/dev/null || true'
+at_exit "kill $game 2>/dev/null || true"
 
 await() {
     local deadline=$((SECONDS + 60))

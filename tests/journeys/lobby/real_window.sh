@@ -42,7 +42,7 @@ repeat open_first_cell stored showNewFlag
 repeat quit ended
 wait "$game"
 
-# The game said once that it runs without sound, and the sound library's own complaints were kept back.
+# The game said once that it runs without sound, and ALSA's own complaints were kept back.
 [ "$(grep -c "^niuniu: the game runs without sound: " "$SCRATCH/said")" = 1 ]
 if grep "^ALSA lib" "$SCRATCH/said"; then exit 1; fi
 

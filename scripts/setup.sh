@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Shared by ./play and ./check, which source it from the project's root.
 
-# install_packages play|check: installs what packages.txt names and this machine lacks.
+# install_packages play|check: installs what packages.txt names and this machine lacks. Without root or sudo it
+# fails, saying what root should run.
 install_packages() {
     local last='$' wanted missing=()
     [ "$1" = play ] && last='/^\[check\]/'
@@ -15,9 +16,15 @@ install_packages() {
     mapfile -t missing < <(grep -vxFf <(echo "$installed") <<<"$wanted")
     [ ${#missing[@]} -eq 0 ] && return
 
-    echo "Installing: ${missing[*]}"
     local root=()
-    [ "$(id -u)" -eq 0 ] || root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Run as root: apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${root[@]}" apt-get update
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     director().setView({kTitle, window.size()});
     if (client.practiceServer()) client.practiceServer()->runInBackground();
 
-    audio::open();
+    if (const auto fault = audio::open())
+        fmt::print(stderr, "niuniu: the game runs without sound: {}\n", *fault);
     if (client.onLaunch()) window.run(client);
     audio::close();
     return window.fault().empty() ? EXIT_SUCCESS : fail(window.fault(), EXIT_FAILURE);

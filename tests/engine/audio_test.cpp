@@ -21,7 +21,7 @@ std::string wave() {
 
 TEST(Audio, WithoutADeviceItIsSilentButRecordsWhatIsMissing) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    EXPECT_FALSE(audio::open());
+    EXPECT_THAT(audio::open(), testing::Optional(testing::HasSubstr("none-such")));
     audio::playMusic("no-music.mp3");
     audio::playEffect("no-effect.mp3");
     EXPECT_THAT(audio::recent(), ElementsAre("no-music.mp3", "no-effect.mp3"));
@@ -34,7 +34,7 @@ TEST(Audio, PlaysMusicAndOverlappingEffectsAtTheirVolumes) {
     for (const char* name : {"a.wav", "b.wav"}) writeFile(assets / name, wave());
     writeFile(assets / "damaged.wav", "RIFF");
     audio::setEffectsVolume(0.5f);
-    ASSERT_TRUE(audio::open());
+    ASSERT_EQ(audio::open(), std::nullopt);
 
     audio::playEffect("damaged.wav");
     audio::playEffect("a.wav");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdlib>
 #include <future>
@@ -73,21 +74,27 @@ Chunk decodeThenPlay(const std::string& name, const std::filesystem::path& file)
     return chunk;
 }
 
+/// Left to itself ALSA prints its faults, eight lines of them where there is no sound card. What
+/// matters of them comes back through SDL's error.
+void keepQuiet(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-bool open() {
-    if (mixer().open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+std::optional<std::string> open() {
+    if (mixer().open) return std::nullopt;
+    snd_lib_error_set_handler(keepQuiet);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        std::string fault = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return fault;
     }
     [[maybe_unused]] static const int closesAtExit = std::atexit(close);
     mixer().open = true;
     Mix_AllocateChannels(kEffectChannels);
     setMusicVolume(mixer().musicVolume);
     setEffectsVolume(mixer().effectsVolume);
-    return true;
+    return std::nullopt;
 }
 
 void close() {

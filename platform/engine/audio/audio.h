@@ -1,14 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 // Music and sound effects, by asset name. Main thread only. Without an open device everything is silent, but
 // missing sounds are still recorded.
 namespace engine::audio {
 
-/// Opens the sound device; false when there is none.
-bool open();
+/// Opens the sound device, or says why there is none.
+std::optional<std::string> open();
 void close();
 
 /// Loops the music in place of whatever was playing.

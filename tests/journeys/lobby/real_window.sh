@@ -1,12 +1,11 @@
 # The real program in a real window: clicks lead to the lobby, and the quit dialog ends it cleanly.
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash -euo pipefail "$0"
-fi
+source ../display
+own_display -screen 0 1280x720x24
 
-"$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 &
+# There is no sound device to be found.
+SDL_AUDIODRIVER=alsa AUDIODEV=none-such "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 2>"$SCRATCH/said" &
 game=$!
-trap 'kill "$game" 2>/dev/null || true' EXIT
+at_exit "kill $game 2>/dev/null || true; cat '$SCRATCH/said' >&2"
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 stored() { grep -qs "$1" "$SCRATCH/data/practice/settings.json"; }
@@ -42,6 +41,10 @@ repeat sign_in stored '"sid"'
 repeat open_first_cell stored showNewFlag
 repeat quit ended
 wait "$game"
+
+# The game said once that it runs without sound, and ALSA's own complaints were kept back.
+[ "$(grep -c "^niuniu: the game runs without sound: " "$SCRATCH/said")" = 1 ]
+if grep "^ALSA lib" "$SCRATCH/said"; then exit 1; fi
 
 # The account that it made is there for the next start.
 cat >"$SCRATCH/again.drive" <<'END'

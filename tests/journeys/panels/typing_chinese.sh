@@ -1,8 +1,6 @@
 # Chinese is typed into the account box of the real window, whose limit of 18 counts characters.
-if [ -z "${INSIDE_XVFB:-}" ]; then
-    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset -fbdir $SCRATCH" bash -euo pipefail "$0"
-fi
+source ../display
+own_display -screen 0 1280x720x24 -noreset -fbdir "$SCRATCH"
 
 # The two characters get keys of their own. Otherwise xdotool maps one for each stroke and takes it away
 # again, which a busy game can miss.
@@ -17,7 +15,7 @@ END
 
 "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 &
 game=$!
-trap 'kill "$game" 2>/dev/null || true' EXIT
+at_exit "kill $game 2>/dev/null || true"
 
 await() {
     local deadline=$((SECONDS + 60))

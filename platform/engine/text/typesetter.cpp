@@ -79,16 +79,17 @@ auto layOut(PangoContext* context, const Paragraph& paragraph) {
 PangoContext* sharedContext = nullptr;
 std::atomic<bool> loadingStarted = false;
 
+/// Never destroyed, so that a program may still wait for it while its statics are torn down.
 const std::future<void>& fontLoading() {
-    static const std::future<void> loading = [] {
+    static const std::future<void>* const loading = [] {
         loadingStarted = true;
-        return std::async(std::launch::async, [] {
+        return new std::future<void>(std::async(std::launch::async, [] {
             sharedContext = createContext();
             // Setting a first text is what finds and opens the fonts.
             pango_layout_get_line_count(layOut(sharedContext, {"斗牛 Aa1"}).get());
-        });
+        }));
     }();
-    return loading;
+    return *loading;
 }
 
 auto layOut(const Paragraph& paragraph) {

@@ -70,11 +70,12 @@ void roomHScene::showTotalResult() {
     // The areas' totals stay until the next round: the panel covers the middle ones and, on a narrow screen,
     // shrinks so as to leave the outer ones whole.
     Sprite* panel = sprite("bai40_n.png");
-    constexpr float kGap = 8;
+    constexpr float kGap = 8;     // beside the outer totals
+    constexpr float kMargin = 3;  // above the middle ones
     const float room =
         totalLabels_.back()->bounds().left() - totalLabels_.front()->bounds().right() - 2 * kGap;
     panel->setScale(std::min(1.0f, room / panel->width()));
-    const float totalsTop = totalLabels_[1]->bounds().top() + 3;
+    const float totalsTop = totalLabels_[1]->bounds().top() + kMargin;
     const float rise = std::max(0.0f, totalsTop - (height() + panel->height() * panel->scaleX()) / 2);
     place(this, panel, Anchor::Centre, {0, rise}, {.z = kResultPanelZ, .tag = kResultPanelTag});
     fadeIn(panel, 0.4f);

@@ -83,7 +83,7 @@ void payAtPracticeTill(const std::string& ticket, host::DesktopHost::PaymentDone
 
 void connectShop() {
     Connection::onDelivery = [](const std::string& orderNo) { shop().needupdateInfo(orderNo); };
-    host::callbacks().updateUserInfo = shopModel::updateUserInfoSilently;
+    host::callbacks().updateUserInfo = [] { shopModel::updateUserInfoSilently(); };
     host::callbacks().sendSMSisOK1 = [](int result) { shop().sendSMSisOK1(result); };
     host::callbacks().sendSMSisOK = [](int result, const std::string& productName, int source) {
         shop().sendSMSisOK(result, productName, source);

@@ -71,13 +71,20 @@ bool isUnreserved(char c) {
 
 httpReq::httpReq() : cid(localInfo::getCid()), pid(localInfo::getPid()) {}
 
+httpReq::~httpReq() = default;
+
 httpReq* httpReq::getInstance() {
     return &immortal<httpReq>();
 }
 
 void httpReq::requestWithParam(const std::string& tag, Json::Value param, phpModule module) {
+    requestAfter({}, tag, std::move(param), module);
+}
+
+void httpReq::requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param,
+                           phpModule module) {
     if (const std::string* url = endpoint(module))
-        send(tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
+        send(earlier, tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
 }
 
 void httpReq::loadImg(const std::string& url, const std::string& tag) {
@@ -92,10 +99,11 @@ void httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePt
     const auto jpeg = picture && picture->saveJpeg(file) ? readFile(file) : std::nullopt;
     if (!jpeg) return;
     const std::string body = multipartBody(signedText(std::move(param)), *jpeg);
-    send(tag, {.url = config().userApiUrl,
-               .body = body,
-               .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
-                           fmt::format("Content-Length:{}", body.size())}});
+    send({}, tag,
+         {.url = config().userApiUrl,
+          .body = body,
+          .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
+                      fmt::format("Content-Length:{}", body.size())}});
 }
 
 Json::Value httpReq::addCommonData(Json::Value param) const {
@@ -130,9 +138,29 @@ std::string httpReq::signedText(Json::Value param) const {
     return json::write(request);
 }
 
-void httpReq::send(const std::string& tag, http::Request request) {
-    http::send(std::move(request),
-               [this, tag](const http::Response& response) { reqFinished(tag, response); });
+void httpReq::send(const Awaiting& earlier, const std::string& tag, http::Request request) {
+    pending_[++lastNumber_] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request))};
+    sendWhatIsFree();
+}
+
+void httpReq::sendWhatIsFree() {
+    for (auto request = pending_.begin(); request != pending_.end(); ++request) {
+        if (!request->second.unsent || waitsForEarlier(request)) continue;
+        const uint64_t number = request->first;
+        http::send(std::move(*std::exchange(request->second.unsent, nullptr)),
+                   [this, number, tag = request->second.tag](const http::Response& response) {
+                       reqFinished(tag, response);
+                       pending_.erase(number);
+                       sendWhatIsFree();
+                   });
+    }
+}
+
+bool httpReq::waitsForEarlier(std::map<uint64_t, Pending>::const_iterator request) const {
+    const std::vector<std::string>& awaited = request->second.awaited;
+    return std::any_of(pending_.begin(), request, [&](const auto& earlier) {
+        return std::find(awaited.begin(), awaited.end(), earlier.second.tag) != awaited.end();
+    });
 }
 
 void httpReq::reqFinished(const std::string& tag, const http::Response& response) const {
@@ -149,8 +177,12 @@ void httpReq::reqFinished(const std::string& tag, const http::Response& response
 }
 
 void callApi(const std::string& method, Json::Value params, phpModule module) {
+    callApi({}, method, std::move(params), module);
+}
+
+void callApi(const Awaiting& earlier, const std::string& method, Json::Value params, phpModule module) {
     params["method"] = method;
-    httpReq::getInstance()->requestWithParam(method, std::move(params), module);
+    httpReq::getInstance()->requestAfter(earlier, method, std::move(params), module);
 }
 
 std::string UrlEncode(const std::string& text) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/prelude.h"
 #include "engine/core/broadcast.h"
@@ -45,11 +48,22 @@ inline constexpr Broadcast<const httpRspMsg> kHttpReply{"notify_http_rsp"};
 inline constexpr Broadcast<const httpRspMsg> kHttpError{"notify_http_rsp_error"};
 inline constexpr Broadcast<const httpRspImg> kHttpImage{"notify_http_rsp_img"};
 
+/// The methods of earlier requests that a request must wait for, because what it asks of the server, or what
+/// its reply means on screen, depends on their outcome.
+struct Awaiting {
+    std::vector<std::string> methods;
+};
+template <class... Methods>
+Awaiting after(const Methods&... methods) {
+    return {{std::string(methods)...}};
+}
+
 /// The client of the operator's API. It signs and posts requests, and broadcasts each reply under the tag of
 /// its request, in a later frame.
 class httpReq {
 public:
     httpReq();
+    ~httpReq();
     static httpReq* getInstance();
 
     /// The build's ids, as the host reported them when the client was created.
@@ -60,6 +74,10 @@ public:
 
     /// An unknown module sends nothing.
     void requestWithParam(const std::string& tag, Json::Value param, phpModule module);
+    /// The same, but the request goes out only once every earlier request with one of those tags has been
+    /// answered or has failed, also when the caller is gone by then. It is signed now, so that it speaks for
+    /// the player of now.
+    void requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param, phpModule module);
     /// Broadcasts `kHttpImage`, or nothing when the address, the download or the picture is bad.
     void loadImg(const std::string& url, const std::string& tag);
     /// Sends the picture to the user API as a JPEG file; nothing happens when it cannot be saved as one.
@@ -73,8 +91,21 @@ public:
     void reqFinished(const std::string& tag, const http::Response& response) const;
 
 private:
+    /// A request that has not been answered yet, sent or not.
+    struct Pending {
+        std::string tag;
+        std::vector<std::string> awaited;
+        std::unique_ptr<http::Request> unsent;  // Null once it is on its way.
+    };
+
     std::string signedText(Json::Value param) const;
-    void send(const std::string& tag, http::Request request);
+    void send(const Awaiting& earlier, const std::string& tag, http::Request request);
+    /// Sends what waits for nothing earlier any more.
+    void sendWhatIsFree();
+    bool waitsForEarlier(std::map<uint64_t, Pending>::const_iterator request) const;
+
+    std::map<uint64_t, Pending> pending_;  // In the order they were asked for.
+    uint64_t lastNumber_ = 0;
 };
 
 /// Calls an API method, whose name is also the tag of the reply.
@@ -83,6 +114,11 @@ private:
 ///
 /// Amounts of coins are passed as doubles. Unsigned numbers and flags are sent, but not signed.
 void callApi(const std::string& method, Json::Value params = json::object(), phpModule module = PHP_USER);
+/// Calls it once the earlier requests of those methods have been answered.
+///
+///     callApi(after("Slots.bet", "Slots.changeCard"), "Slots.settlement");
+void callApi(const Awaiting& earlier, const std::string& method, Json::Value params = json::object(),
+             phpModule module = PHP_USER);
 
 /// Percent-encoding as for a form, with "+" for a space.
 std::string UrlEncode(const std::string& text);

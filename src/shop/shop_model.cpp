@@ -132,9 +132,9 @@ void shopModel::exchangeCard(const std::string& cardNo, const std::string& passw
             PHP_PAYCENTER);
 }
 
-void shopModel::updateUserInfoSilently() {
+void shopModel::updateUserInfoSilently(const Awaiting& earlier) {
     getInstance();  // Somebody must hear the reply.
-    callApi(kGetGameInfo);
+    callApi(earlier, kGetGameInfo);
 }
 
 }  // namespace niu

@@ -30,7 +30,7 @@ protected:
     }
     ~Http() override {
         release.set_value();
-        http::keepPostsInOrder(false);
+        http::setPostOrder(http::PostOrder::SideBySide);
     }
 
     static http::Response fetch(http::Request request) {
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(Http, OnASimulatedClockPostsKeepTheirOrderAndCompleteOnTheMainThread) {
-    http::keepPostsInOrder(true);
+    http::setPostOrder(http::PostOrder::InOrder);
     std::vector<std::string> answers;
     for (const char* body : {"slow", "", "quick"}) {
         http::send({.url = server.url("/echo"), .body = body},
@@ -62,6 +62,33 @@ TEST_F(Http, OnASimulatedClockPostsKeepTheirOrderAndCompleteOnTheMainThread) {
     }
     test::finishErrands();
     EXPECT_THAT(answers, ElementsAre("slow", "", "quick"));
+}
+
+TEST_F(Http, AShuffledOrderHoldsPostsBackForAFewFramesAndRepeatsForItsSeed) {
+    const auto answersFor = [&](uint64_t seed) {
+        http::setPostOrder(http::PostOrder::Shuffled, seed);
+        std::vector<std::string> answers;
+        for (const char* body : {"a", "b", "c", "d", "e", "f"})
+            http::send({server.url("/echo"), body}, [&](const http::Response& response) {
+                EXPECT_TRUE(response.ok);
+                answers.push_back(response.body);
+            });
+        EXPECT_TRUE(Errand::waitForAll(10ms));
+        drainMainThreadQueue();
+        EXPECT_TRUE(answers.empty()) << "nothing goes out before the next frame";
+        for (int frame = 0; frame <= http::kLongestHold; ++frame) {
+            http::nextFrame();
+            EXPECT_TRUE(Errand::waitForAll(5s));
+            drainMainThreadQueue();
+        }
+        EXPECT_EQ(answers.size(), 6u) << "nothing is held longer than the longest hold";
+        return answers;
+    };
+    const std::vector<std::string> drawn = answersFor(7);
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre("a", "b", "c", "d", "e", "f"));
+    EXPECT_THAT(drawn, testing::Not(ElementsAre("a", "b", "c", "d", "e", "f")));
+    EXPECT_EQ(answersFor(7), drawn);
+    EXPECT_NE(answersFor(8), drawn);
 }
 
 TEST_F(Http, APostThatIsHeldBackHoldsUpNoOtherPost) {

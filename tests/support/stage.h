@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/main_thread.h"
 #include "engine/http/http.h"
 #include "engine/scene/director.h"
 #include "engine/scene/inspector.h"
@@ -15,17 +16,31 @@ protected:
 
     // Like any simulated clock, it keeps the order of posts, so that a test sees them arrive as they were
     // made.
-    Stage() { engine::http::keepPostsInOrder(true); }
+    Stage() { engine::http::setPostOrder(engine::http::PostOrder::InOrder); }
     ~Stage() override {
         engine::director().shutDown();
-        engine::http::keepPostsInOrder(false);
+        engine::http::setPostOrder(engine::http::PostOrder::SideBySide);
+        postsShuffled_ = false;
+    }
+
+    /// From now on posts are answered in an order drawn from the seed, as a slow network might answer them,
+    /// and each frame waits for the answers that are due in it, so that a test still repeats.
+    static void shufflePosts(uint64_t seed) {
+        engine::http::setPostOrder(engine::http::PostOrder::Shuffled, seed);
+        postsShuffled_ = true;
     }
 
     static engine::Scene* scene() { return engine::runningScene(); }
     static engine::InputRouter& input() { return engine::director().input(); }
 
     static void frames(int count) {
-        while (count-- > 0) engine::director().tick(kFrame);
+        while (count-- > 0) {
+            if (postsShuffled_) {
+                engine::http::nextFrame();
+                EXPECT_TRUE(engine::Errand::waitForAll(std::chrono::seconds(30)));
+            }
+            engine::director().tick(kFrame);
+        }
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
@@ -52,6 +67,9 @@ protected:
         ASSERT_FALSE(found.empty()) << what << " is not on screen";
         tap(found.front().rect.centre());
     }
+
+private:
+    static inline bool postsShuffled_ = false;
 };
 
 }  // namespace test

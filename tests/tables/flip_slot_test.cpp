@@ -1,7 +1,10 @@
+#include <future>
+
 #include "app/broadcasts.h"
 #include "app/config.h"
 #include "app/game_system.h"
 #include "app/myinfo.h"
+#include "engine/http/http.h"
 #include "net/messages/lobby_messages.h"
 #include "net/socket_manager.h"
 #include "tables/flip_slot/room_slot_scene.h"
@@ -46,15 +49,19 @@ protected:
     }
 };
 
-/// The machine with a server that keeps every answer back until the test asks what it was sent.
-class FlipSlotRequests : public FlipSlotScreen {
+/// The machine with a server of the test's, which answers as a flip slot server would and notes, in order,
+/// what it was sent (a method and the player's id) and when it answered ("answered" and the method). The
+/// methods that the test holds are answered only once it lets them go.
+class FlipSlotServer : public FlipSlotScreen {
 protected:
-    FlipSlotRequests() {
-        server_.Post("/", [this](const httplib::Request& request, httplib::Response&) {
+    FlipSlotServer() {
+        server_.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
             const Json::Value call = json::parseObject(request.get_param_value("api")).value();
-            const std::lock_guard lock(mutex_);
-            calls_.push_back(fmt::format("{} for {}", json::getString(call["param"], "method"),
-                                         json::getInt(call, "mid")));
+            const std::string method = json::getString(call["param"], "method");
+            note(fmt::format("{} for {}", method, json::getInt(call, "mid")));
+            if (held_.contains(method)) heldBack_.wait();
+            response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answerTo(method)), "text/plain");
+            note("answered " + method);
         });
         server_.start();
         config().userApiUrl = server_.url("/");
@@ -62,21 +69,70 @@ protected:
         navigation().signInScene = [] { return make<Scene>(); };
         navigation().lobbyScene = [](lobbyType) { return make<Scene>(); };
     }
-    ~FlipSlotRequests() override { navigation() = {}; }
+    ~FlipSlotServer() override {
+        letGoOfHeld();
+        navigation() = {};
+    }
 
-    std::vector<std::string> calls() {
-        holding_.unlock();
-        test::finishErrands();
+    /// Until `letGoOfHeld`.
+    void hold(const std::string& method) { held_.insert(method); }
+    void letGoOfHeld() {
+        if (!std::exchange(heldLetGo_, true)) letGo_.set_value();
+    }
+
+    std::vector<std::string> log() {
         const std::lock_guard lock(mutex_);
-        return calls_;
+        return log_;
+    }
+    /// What the server was sent, in order.
+    std::vector<std::string> requests() {
+        std::vector<std::string> sent = log();
+        std::erase_if(sent, [](const std::string& entry) { return entry.starts_with("answered "); });
+        return sent;
+    }
+    /// Frames, on the real clock too, until the log is that long, and a few more.
+    void framesUntilLogged(size_t entries) {
+        for (int tries = 0; tries < 300 && log().size() < entries; ++tries) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        wait(0.5f);
+    }
+    /// Until the server has answered that many requests.
+    void framesUntilAnswered(size_t count) { framesUntilLogged(2 * count); }
+    void dealForReal() {
+        tapOn("laohu11_n.png");
+        wait(kSpinSeconds);
     }
 
 private:
+    static std::string_view answerTo(const std::string& method) {
+        if (method == "Slots.bet") return kHand;
+        if (method == "Slots.changeCard") return kChanged;
+        if (method == "Slots.settlement") return kPaid;
+        return R"({"result":1, "money":6e5})";
+    }
+    void note(std::string entry) {
+        const std::lock_guard lock(mutex_);
+        log_.push_back(std::move(entry));
+    }
+
+    std::set<std::string> held_;
+    std::promise<void> letGo_;
+    bool heldLetGo_ = false;
+    std::shared_future<void> heldBack_ = letGo_.get_future();
     std::mutex mutex_;
-    std::vector<std::string> calls_;
+    std::vector<std::string> log_;
     test::WebServer server_;
-    std::unique_lock<std::mutex> holding_{mutex_};
 };
+
+/// The same, with the posts answered in an order drawn from the seed, as a slow network might.
+class FlipSlotRequests : public FlipSlotServer, public testing::WithParamInterface<uint64_t> {
+protected:
+    FlipSlotRequests() { shufflePosts(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlipSlotRequests, testing::Range<uint64_t>(1, 11));
 
 TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     const Vec2 plus = drawn("laohu13_n.png").at(0).rect.centre();
@@ -163,31 +219,57 @@ TEST_F(FlipSlotScreen, CountsAnyLossDown) {
     EXPECT_TRUE(shows("-9223372036854775808"));
 }
 
-TEST_F(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
+TEST_F(FlipSlotServer, LeavingWithTheBetUnansweredSettlesOnceItIsAnsweredAndThenRefreshes) {
+    http::setPostOrder(http::PostOrder::SideBySide);
+    hold("Slots.bet");
     for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
+    framesUntilLogged(1);
     wait(1);
-    EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
-                                              testing::Not(testing::StartsWith("Slots."))));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(log(), testing::ElementsAre("Slots.bet for 7"));
+
+    letGoOfHeld();
+    framesUntilAnswered(3);
+    EXPECT_THAT(log(), testing::ElementsAre("Slots.bet for 7", "answered Slots.bet", "Slots.settlement for 7",
+                                            "answered Slots.settlement", "Clientbase.getGameInfo for 7",
+                                            "answered Clientbase.getGameInfo"));
 }
 
-TEST_F(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOut) {
-    deal();
+TEST_P(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
+    for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
+    framesUntilAnswered(3);
+    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                 "Clientbase.getGameInfo for 7"));
+}
+
+TEST_P(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOutAndThenRefreshes) {
+    dealForReal();
     for (const char* key : {"bai18_n.png", "wen25_n.png"}) tapOn(key);
-    wait(1);
-    EXPECT_THAT(calls(), testing::UnorderedElementsAre("Slots.bet for 7", "Slots.settlement for 7",
-                                                       "Slots.settlement for 7",
-                                                       testing::Not(testing::StartsWith("Slots."))));
+    framesUntilAnswered(4);
+    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                 "Slots.settlement for 7", "Clientbase.getGameInfo for 7"));
 }
 
-TEST_F(FlipSlotRequests, AKickOutSettlesItOnceAndInThePlayersName) {
+TEST_P(FlipSlotRequests, AKickOutSettlesOnceTheBetIsAnsweredAndInThePlayersName) {
     tapOn("laohu11_n.png");
     kickoutMsg kick;
     kick.uid = 7;
     post(kSocketMessage, kick);
-    wait(1);
+    frames(1);
     tapOn("wen50_n.png");
-    wait(1);
-    EXPECT_THAT(calls(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
+    framesUntilAnswered(2);
+    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
+}
+
+TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
+    dealForReal();
+    tapOn("laohu17_n.png");
+    tapOn("laohu17_n.png");
+    for (int frame = 0; frame < 30 && drawn("laohu11_n.png").empty(); ++frame) frames(1);
+    tapOn("laohu11_n.png");
+    framesUntilAnswered(4);
+    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                 "Slots.settlement for 7", "Slots.bet for 7"));
 }
 
 TEST_F(FlipSlotScreen, LogsInAgainWhenTheLobbyServerHasForgottenThePlayer) {

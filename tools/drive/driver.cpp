@@ -23,10 +23,11 @@ constexpr int kDragFrames = 8;
 Driver::Driver() : client_(std::make_unique<niu::Client>()) {}
 
 Driver::~Driver() {
+    http::releaseHeldPosts();
     Errand::waitForAll(5s);
     client_.reset();
     setWallClock({});
-    http::keepPostsInOrder(false);
+    http::setPostOrder(http::PostOrder::SideBySide);
     std::error_code ignored;
     if (!temporaryDirectory_.empty()) std::filesystem::remove_all(temporaryDirectory_, ignored);
 }
@@ -41,7 +42,8 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
     reseed(*options.seed);
     if (options.configFile.empty()) {
         setWallClock([this] { return kSimulatedStart + static_cast<std::time_t>(elapsed_); });
-        http::keepPostsInOrder(true);
+        simulated_ = true;
+        http::setPostOrder(http::PostOrder::InOrder);
     }
 
     host::DesktopHost::Options host;
@@ -55,6 +57,18 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
     director().setView({"niuniu-drive", options.size});
     metered([this] { client_->onLaunch(); });
     return std::nullopt;
+}
+
+void Driver::reseed(uint64_t seed) {
+    random_.seed(seed_ = seed);
+    if (postsShuffled_) http::setPostOrder(http::PostOrder::Shuffled, seed);
+}
+
+bool Driver::shufflePosts(bool shuffled) {
+    if (!simulated_) return false;
+    postsShuffled_ = shuffled;
+    http::setPostOrder(shuffled ? http::PostOrder::Shuffled : http::PostOrder::InOrder, seed_);
+    return true;
 }
 
 Window& Driver::window() {
@@ -79,6 +93,7 @@ void Driver::frame() {
     const float seconds = director().frameInterval();
     elapsed_ += seconds;
     if (practice::Server* server = client_->practiceServer()) {
+        http::nextFrame();
         Errand::waitForAll(90s);
         server->step(seconds);
     } else {

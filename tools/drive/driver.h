@@ -40,7 +40,11 @@ public:
 
     niu::Client& client() { return *client_; }
     Traffic& traffic() { return traffic_; }
-    void reseed(uint64_t seed) { random_.seed(seed); }
+    /// Also the order of posts, when they are shuffled.
+    void reseed(uint64_t seed);
+    /// On the simulated clock, answers the posts in an order drawn from the seed rather than as they were
+    /// made; false when the clock is real.
+    bool shufflePosts(bool shuffled);
     /// A seeded number from 0 to count - 1.
     size_t below(size_t count) { return random_() % count; }
     /// The offscreen window, opened on first use.
@@ -75,6 +79,9 @@ private:
     std::unique_ptr<engine::Window> window_;
     Traffic traffic_;
     std::mt19937_64 random_;
+    uint64_t seed_ = 1;
+    bool simulated_ = false;
+    bool postsShuffled_ = false;
     std::vector<std::string> openedPages_;
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
     Meter* meter_ = nullptr;

@@ -75,6 +75,7 @@ private:
     Answer monkey(const Words& arguments);
     Answer retreat(const Words& arguments);
     Answer seed(const Words& arguments);
+    Answer posts(const Words& arguments);
     Answer record(const Words& arguments);
     Answer havoc(const Words& arguments);
 

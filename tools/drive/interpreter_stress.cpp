@@ -31,6 +31,14 @@ Answer Interpreter::seed(const Words& arguments) {
     return {};
 }
 
+Answer Interpreter::posts(const Words& arguments) {
+    if (arguments[0] != "shuffled" && arguments[0] != "in-order")
+        return failure("posts are shuffled or in-order");
+    return driver_.shufflePosts(arguments[0] == "shuffled")
+               ? Answer{}
+               : failure("posts can be ordered on the simulated clock only");
+}
+
 Answer Interpreter::record(const Words& arguments) {
     return driver_.traffic().recordTo(unquoted(arguments[0])) ? Answer{}
                                                               : failure("cannot write " + arguments[0]);

@@ -2,7 +2,10 @@
 
 #include <SDL_thread.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <random>
 
 #include "engine/core/immortal.h"
 #include "engine/http/worker.h"
@@ -28,14 +31,67 @@ struct Workers {
     Worker downloads{kParallelDownloads};
 };
 
+/// The posts that a shuffled order holds back. They are no errands yet, so that a clock that waits for its
+/// errands does not wait for them.
+class Holding {
+public:
+    void setOrder(PostOrder order, uint64_t seed) {
+        const std::lock_guard lock(mutex_);
+        order_ = order;
+        random_.seed(seed);
+    }
+    /// Whether the post is held back, rather than to go out now.
+    bool hold(Request& request, std::function<void(Response)>& deliver) {
+        const std::lock_guard lock(mutex_);
+        if (order_ != PostOrder::Shuffled) return false;
+        // The earliest is the next frame.
+        const uint64_t due = frame_ + 1 + random_() % (kLongestHold + 1);
+        posts_.push_back({due, random_(), std::move(request), std::move(deliver)});
+        return true;
+    }
+    /// Lets go of those that are due, or of all, in their drawn order.
+    void release(Worker& worker, bool all) {
+        std::vector<Post> due;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!all) ++frame_;
+            const auto late = std::stable_partition(
+                posts_.begin(), posts_.end(), [&](const Post& post) { return all || post.due <= frame_; });
+            std::move(posts_.begin(), late, std::back_inserter(due));
+            posts_.erase(posts_.begin(), late);
+        }
+        std::sort(due.begin(), due.end(), [](const Post& a, const Post& b) {
+            return std::tie(a.due, a.rank) < std::tie(b.due, b.rank);
+        });
+        for (Post& post : due)
+            worker.add(std::make_unique<Transfer>(std::move(post.request), std::move(post.deliver)));
+    }
+
+private:
+    struct Post {
+        uint64_t due;
+        uint64_t rank;
+        Request request;
+        std::function<void(Response)> deliver;
+    };
+
+    std::mutex mutex_;
+    PostOrder order_ = PostOrder::SideBySide;
+    std::mt19937_64 random_;
+    uint64_t frame_ = 0;
+    std::vector<Post> posts_;
+};
+
 /// `digest` runs on the worker. The completion is only moved there: what it holds belongs to the main thread.
 template <class Digest, class Completion>
 void start(Request request, Digest digest, Completion completion) {
     Worker& worker = request.body ? immortal<Workers>().posts : immortal<Workers>().downloads;
-    auto deliver = [digest, completion = std::move(completion)](Response response) mutable {
+    std::function<void(Response)> deliver = [digest,
+                                             completion = std::move(completion)](Response response) mutable {
         runOnMainThread(
             [result = digest(std::move(response)), call = std::move(completion)] { call(result); });
     };
+    if (request.body && immortal<Holding>().hold(request, deliver)) return;
     worker.add(std::make_unique<Transfer>(std::move(request), std::move(deliver)));
 }
 
@@ -46,8 +102,18 @@ void send(Request request, std::function<void(const Response&)> completion) {
     start(std::move(request), whole, std::move(completion));
 }
 
-void keepPostsInOrder(bool inOrder) {
-    immortal<Workers>().posts.setParallel(inOrder ? 1 : kParallelPosts);
+void setPostOrder(PostOrder order, uint64_t seed) {
+    releaseHeldPosts();
+    immortal<Holding>().setOrder(order, seed);
+    immortal<Workers>().posts.setParallel(order == PostOrder::SideBySide ? kParallelPosts : 1);
+}
+
+void nextFrame() {
+    immortal<Holding>().release(immortal<Workers>().posts, false);
+}
+
+void releaseHeldPosts() {
+    immortal<Holding>().release(immortal<Workers>().posts, true);
 }
 
 void fetchImage(Request request, std::function<void(ImagePtr)> completion) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,11 +39,28 @@ struct Response {
 /// holds up only its own requests. Downloads run beside them, a few at once.
 void send(Request request, std::function<void(const Response&)> completion);
 
-/// With true, posts go out one at a time, in the order of the calls, and so complete in that order; false
-/// lets them run side by side again. A simulated clock asks for it, so that the server it steps meets them,
-/// and the main thread learns of them, the same way each time; as it waits for them between frames, it costs
-/// no game time.
-void keepPostsInOrder(bool inOrder);
+/// How posts go out. Side by side is the players' way. A simulated clock takes one of the others, in which
+/// posts go out one at a time, so that the server that it steps meets them, and the main thread learns of
+/// them, the same way in every run; as the clock waits for them between frames, they cost no game time.
+enum class PostOrder {
+    SideBySide,
+    /// In the order of the calls, so that they complete in that order.
+    InOrder,
+    /// As a slow network might answer them: each goes out at the start of the next frame or up to
+    /// `kLongestHold` frames later, as the seed draws, and those that fall due together go out in a drawn
+    /// order. The same seed and calls give the same order, so a run still repeats, and a caller that relies
+    /// on the order of its posts fails.
+    Shuffled,
+};
+inline constexpr int kLongestHold = 8;
+
+/// What is held back is let go first, in its drawn order.
+void setPostOrder(PostOrder order, uint64_t seed = 1);
+/// With shuffled posts, a simulated clock calls this at the start of each frame, before it waits for its
+/// errands: the posts that are due go out.
+void nextFrame();
+/// With shuffled posts, every post that is held back goes out now, in its drawn order.
+void releaseHeldPosts();
 
 /// Downloads and decodes a picture off the main thread; it is null when either step fails.
 void fetchImage(Request request, std::function<void(ImagePtr)> completion);

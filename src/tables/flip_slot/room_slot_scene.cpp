@@ -40,7 +40,8 @@ void roomSlotScene::onEnterTransitionDidFinish() {
 void roomSlotScene::onExitTransitionDidStart() {
     if (mayBeOpen()) {
         gameOver();
-        shopModel::updateUserInfoSilently();
+        // With the prize, which the settlements pay.
+        shopModel::updateUserInfoSilently(after(kSettlement));
     }
     BaseLayer::onExitTransitionDidStart();
 }

@@ -80,7 +80,8 @@ private:
     // slot_game.cpp: requests and replies.
     void bet();
     void exchangeClicked(Widget* sender);
-    void gameOver() { callApi(kSettlement); }
+    /// Settles what the server has dealt, so not before it has answered the bet or change on its way.
+    void gameOver() { callApi(after(kBet, kChangeCard), kSettlement); }
     void httpReqSuccess(const httpRspMsg& reply) override;
     void httpReqError(const httpRspMsg& reply) override;
     void onBet(const httpRspMsg& reply);

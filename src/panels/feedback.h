@@ -25,7 +25,8 @@ private:
 
     Ref<ScrollLog> log_;
     Ref<EditBox> question_;
-    Submissions<std::string> questions_{"Feedback.set"};
+    // After the history, so that a question's line comes below it.
+    Submissions<std::string> questions_{"Feedback.set", after("Feedback.getHistory")};
 };
 
 }  // namespace niu

@@ -160,7 +160,9 @@ void myinfoview::saveAndClose() {
 void myinfoview::updatepic() {
     if (!me().picture) return;
     Loading::show("上传头像中...");
-    httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}), me().picture);
+    // The address kept is that of the last reply, which must be that of the last picture.
+    httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}), me().picture,
+                                      after(kUpload));
 }
 
 void myinfoview::httpReqSuccess(const httpRspMsg& reply) {

@@ -9,15 +9,19 @@
 namespace niu {
 
 /// What a form has sent to one API method and not yet heard back about. A reply is applied to this, since
-/// the player may have typed on in the meantime.
+/// the player may have typed on in the meantime. Each goes out once the one before is answered, so that the
+/// replies come in the order of the submissions, and after the requests of any other methods given.
 template <class T>
 class Submissions {
 public:
-    explicit Submissions(std::string method) : method_(std::move(method)) {}
+    explicit Submissions(std::string method, Awaiting earlier = {})
+        : method_(std::move(method)), earlier_(std::move(earlier)) {
+        earlier_.methods.push_back(method_);
+    }
 
     void send(Json::Value params, T submitted) {
         waiting_.push_back(std::move(submitted));
-        callApi(method_, std::move(params));
+        callApi(earlier_, method_, std::move(params));
     }
 
     /// The submission that a reply or a failure settles; nothing when it answers some other request.
@@ -32,6 +36,7 @@ public:
 
 private:
     std::string method_;
+    Awaiting earlier_;
     std::deque<T> waiting_;
 };
 

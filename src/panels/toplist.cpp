@@ -130,7 +130,8 @@ void toplist::showChosenTab() {
 
 void toplist::update() {
     Loading::show("获取排名中...");
-    callApi(kGetRank, json::object({{"type", type_}}));
+    // The list shown is the last to come, which must be that of the tab chosen last.
+    callApi(after(kGetRank), kGetRank, json::object({{"type", type_}}));
 }
 
 void toplist::reset() {

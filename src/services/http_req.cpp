@@ -62,6 +62,29 @@ std::string multipartBody(const std::string& request, const std::string& jpeg) {
         uploadBoundary, request, jpeg);
 }
 
+/// The methods whose replies carry the player's balances, or that change them on the server. Each goes out
+/// once those of them asked for earlier are answered, so that the server meets them in the order that the
+/// player caused them, and the last reply to come carries the balances of now.
+bool concernsBalances(std::string_view method) {
+    static constexpr std::string_view methods[] = {
+        "Slots.bet",
+        "Slots.changeCard",
+        "Slots.settlement",
+        "Bank.saveMoney",
+        "Bank.getMoney",
+        "Exchange.money2vip",
+        "Cardapi.employ",
+        "Clientbase.getGameInfo",
+        "Clientbase.getPayInfo",
+        "Clientbase.loginReward",
+        "Clientbase.getBankruptReward",
+        "Clientbase.rewardPromotion",
+        "Clientbase.guestBingding",
+        "Exchangemanger.createExtOrder",
+    };
+    return std::find(std::begin(methods), std::end(methods), method) != std::end(methods);
+}
+
 bool isUnreserved(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -94,12 +117,13 @@ void httpReq::loadImg(const std::string& url, const std::string& tag) {
     });
 }
 
-void httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture) {
+void httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
+                        const Awaiting& earlier) {
     const auto file = writableDirectory() / "123.jpg";
     const auto jpeg = picture && picture->saveJpeg(file) ? readFile(file) : std::nullopt;
     if (!jpeg) return;
     const std::string body = multipartBody(signedText(std::move(param)), *jpeg);
-    send({}, tag,
+    send(earlier, tag,
          {.url = config().userApiUrl,
           .body = body,
           .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
@@ -158,8 +182,11 @@ void httpReq::sendWhatIsFree() {
 
 bool httpReq::waitsForEarlier(std::map<uint64_t, Pending>::const_iterator request) const {
     const std::vector<std::string>& awaited = request->second.awaited;
+    const bool aboutBalances = concernsBalances(request->second.tag);
     return std::any_of(pending_.begin(), request, [&](const auto& earlier) {
-        return std::find(awaited.begin(), awaited.end(), earlier.second.tag) != awaited.end();
+        const std::string& tag = earlier.second.tag;
+        return (aboutBalances && concernsBalances(tag)) ||
+               std::find(awaited.begin(), awaited.end(), tag) != awaited.end();
     });
 }
 

@@ -76,12 +76,13 @@ public:
     void requestWithParam(const std::string& tag, Json::Value param, phpModule module);
     /// The same, but the request goes out only once every earlier request with one of those tags has been
     /// answered or has failed, also when the caller is gone by then. It is signed now, so that it speaks for
-    /// the player of now.
+    /// the player of now. Requests that concern the player's balances wait so for each other in any case.
     void requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param, phpModule module);
     /// Broadcasts `kHttpImage`, or nothing when the address, the download or the picture is bad.
     void loadImg(const std::string& url, const std::string& tag);
     /// Sends the picture to the user API as a JPEG file; nothing happens when it cannot be saved as one.
-    void upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture);
+    void upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
+                   const Awaiting& earlier = {});
 
     /// The request object: the parameters, and the fields that identify the player and the build.
     Json::Value addCommonData(Json::Value param) const;

@@ -30,7 +30,8 @@ void exchangeScene::onEnterTransitionDidFinish() {
     observe(kUpdateMyInfo, &exchangeScene::showGemTickets);
     Loading::show("正在获取商品...");
     askExchange(kGetGoods);
-    shopModel::updateUserInfoSilently();
+    // Every reply takes the busy indicator away, so the balances must not come before the goods.
+    shopModel::updateUserInfoSilently(after(kGetGoods));
     showGemTickets();
 }
 

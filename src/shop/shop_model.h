@@ -53,8 +53,8 @@ public:
     /// A game server says that this order was delivered.
     void needupdateInfo(const std::string& orderNo);
     void exchangeCard(const std::string& cardNo, const std::string& password);
-    /// Brings the player's balances up to date, with no busy indicator; once the earlier requests of the
-    /// awaited methods are answered, when they change the balances.
+    /// Brings the player's balances up to date, with no busy indicator, once what changes them has been
+    /// answered, and the requests of any methods given.
     static void updateUserInfoSilently(const Awaiting& earlier = {});
 
     /// The host's two reports of how a payment ended.

@@ -81,7 +81,8 @@ void shopModel::buyOffer(const product& goods, OrderSource source) {
 }
 
 void shopModel::androidOrder(int payMode, int gid, int source) {
-    callApi(kCreateOrder,
+    // The purchase kept is that of the last reply, which must be that of the last order.
+    callApi(after(kCreateOrder), kCreateOrder,
             json::object({{"gid", gid},
                           {"mtype", localInfo::getMobileOperator()},
                           {"pmode", payMode},

@@ -12,6 +12,7 @@
 #include "panels/setting_view.h"
 #include "panels/toplist.h"
 #include "services/audio_manage.h"
+#include "tests/support/api_server.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/stage.h"
 #include "ui/amounts.h"
@@ -210,6 +211,47 @@ TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {
     test::FakeHost::install({{"getLanguage()I", 1}});
     settingView::show();
     EXPECT_TRUE(shows("意見回饋"));
+}
+
+/// Panels against a server of the test's, whose answers come in an order drawn from the seed, as a slow
+/// network might give them.
+class PanelRequests : public test::Stage, public testing::WithParamInterface<uint64_t> {
+protected:
+    PanelRequests() {
+        config().userApiUrl = server.url();
+        shufflePosts(GetParam());
+    }
+
+    test::ApiServer server{[](const std::string& method, const Json::Value& param, int) -> std::string {
+        if (method == "Clientbase.getRank")
+            return fmt::format(R"({{"result":1, "resetTime":"{}", "info":[]}})", json::getInt(param, "type"));
+        if (method == "Feedback.getHistory") return R"({"msg":[{"feedback":"旧问", "reply":"旧答"}]})";
+        return R"({"result":1})";
+    }};
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PanelRequests, testing::Range<uint64_t>(1, 11));
+
+TEST_P(PanelRequests, TheRankListShownIsThatOfTheTabChosenLast) {
+    toplist::show();
+    tapOn("load2_n.png");
+    tapOn("ph16_n.png");
+    framesUntil([&] { return server.answered() >= 2; });
+    EXPECT_FALSE(drawn("本榜单将于次日凌晨2重置").empty());
+}
+
+TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
+    me().nickname = "牛";
+    feedback::show();
+    tapOn("load2_n.png");
+    tap(drawn("nk3_n.png").at(0).rect.centre());
+    input().text("新问");
+    tapOn("wen20_n.png");
+    framesUntil([&] { return server.answered() >= 2; });
+    const auto answer = drawn("客服：旧答"), question = drawn("牛:新问");
+    ASSERT_THAT(answer, testing::SizeIs(1));
+    ASSERT_THAT(question, testing::SizeIs(1));
+    EXPECT_GT(answer[0].rect.centre().y, question[0].rect.centre().y);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/config.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
+#include "engine/http/http.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/settings.h"
 #include "panels/modify_account_psw.h"
@@ -12,6 +13,7 @@
 #include "shop/shop_model.h"
 #include "shop/shop_scene.h"
 #include "shop/warehouse.h"
+#include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/stage.h"
@@ -33,10 +35,12 @@ constexpr char kProducts[] = R"({"result":1,"list":[
     {"gid":12,"name":"six","exchangenum":60000,"img":"absent.png","desc":"plain","price_int":6,"pmode":1},
     {"gid":13,"name":"also six","price_int":6}]})";
 
-/// The shop against a server that only notes requests; each test plays the replies itself.
+/// The shop against a server that only notes requests; each test plays the replies itself. The server's own
+/// empty answers come in an order drawn from a seed.
 class Shop : public test::Stage {
 protected:
     Shop() {
+        shufflePosts(1);
         server_.Post("/(.*)", [this](const httplib::Request& request, httplib::Response&) {
             const Json::Value param = json::parseObject(request.get_param_value("api")).value()["param"];
             const std::string text = json::write(param);
@@ -295,6 +299,59 @@ TEST_F(Shop, TheFirstSafePasswordIsSentOnceAndGivesWayToTheSafe) {
     EXPECT_TRUE(shows("bxx2_n.png"));
     EXPECT_THAT(drawn("dlu9_n.png"), IsEmpty());
     EXPECT_EQ(me().bankPasswordSet, 1);
+}
+
+/// The exchange and the safe against a server of the test's.
+class ShopServer : public test::Stage {
+protected:
+    ShopServer() { config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = server.url(); }
+
+    test::ApiServer server{[](const std::string& method, const Json::Value&, int call) -> std::string {
+        if (method == "Exchangemanger.get") return R"({"result":1,"list":[{"gid":1,"type":2,"roll":9}]})";
+        if (method == "Bank.saveMoney")
+            return fmt::format(R"({{"result":1, "money":{}, "freezemoney":{}}})", 1000 - 100 * call,
+                               100 * call);
+        return R"({"result":1, "money":5, "roll":7})";
+    }};
+};
+
+/// The same, with the answers in an order drawn from the seed, as a slow network might give them.
+class ShopRequests : public ShopServer, public testing::WithParamInterface<uint64_t> {
+protected:
+    ShopRequests() { shufflePosts(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ShopRequests, testing::Range<uint64_t>(1, 11));
+
+TEST_P(ShopRequests, TheExchangeIsBusyUntilItsGoodsHaveComeThoughTheBalancesComeToo) {
+    director().replaceScene(exchangeScene::scene());
+    for (int frame = 0; frame < 60 && drawn("正在获取商品...").empty(); ++frame) frames(1);
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        const bool busy = !drawn("正在获取商品...").empty(), goods = !drawn("duih7_n.png").empty();
+        ASSERT_TRUE(busy || goods) << "frame " << frame << " shows neither goods nor the busy indicator";
+        if (goods) break;
+    }
+    framesUntil([&] { return server.answered() >= 2; });
+    EXPECT_THAT(server.requests(), ElementsAre("Exchangemanger.get for 0", "Clientbase.getGameInfo for 0"));
+    EXPECT_THAT(drawn("星券:7张"), SizeIs(1));
+}
+
+TEST_F(ShopServer, TwoQuickDepositsLeaveTheBalancesOfTheLaterThoughTheFirstIsAnsweredLast) {
+    http::setPostOrder(http::PostOrder::SideBySide);
+    server.holdFirst("Bank.saveMoney");
+    warehouse::show();
+    wait(0.3f);
+    tap(drawn("bxx4_n.png").at(0).rect.centre());
+    input().text("100");
+    tapOn("bxx2_n.png");
+    tapOn("bxx2_n.png");
+    framesUntil([&] { return !server.log().empty(); });
+    server.letGoOfHeld();
+    framesUntil([&] { return server.answered() >= 2; });
+    EXPECT_EQ(me().coins, 800);
+    EXPECT_EQ(me().safeMoney, 200);
+    EXPECT_THAT(drawn("携带金币:800"), SizeIs(1));
 }
 
 }  // namespace

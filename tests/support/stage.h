@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <thread>
+
 #include "engine/core/main_thread.h"
 #include "engine/http/http.h"
 #include "engine/scene/director.h"
@@ -43,6 +46,15 @@ protected:
         }
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+    /// Frames, with the real clock running on too, until the condition holds or 3 s have passed; then half a
+    /// second more.
+    static void framesUntil(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 300 && !condition(); ++tries) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        wait(0.5f);
+    }
 
     static void tap(engine::Vec2 point) {
         input().touchDown(point);

@@ -1,5 +1,3 @@
-#include <future>
-
 #include "app/broadcasts.h"
 #include "app/config.h"
 #include "app/game_system.h"
@@ -8,10 +6,10 @@
 #include "net/messages/lobby_messages.h"
 #include "net/socket_manager.h"
 #include "tables/flip_slot/room_slot_scene.h"
+#include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
-#include "tests/support/web_server.h"
 #include "tests/support/wire.h"
 #include "ui/navigation.h"
 
@@ -49,81 +47,32 @@ protected:
     }
 };
 
-/// The machine with a server of the test's, which answers as a flip slot server would and notes, in order,
-/// what it was sent (a method and the player's id) and when it answered ("answered" and the method). The
-/// methods that the test holds are answered only once it lets them go.
+/// The machine with a server of the test's, which answers as a flip slot server would.
 class FlipSlotServer : public FlipSlotScreen {
 protected:
     FlipSlotServer() {
-        server_.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
-            const Json::Value call = json::parseObject(request.get_param_value("api")).value();
-            const std::string method = json::getString(call["param"], "method");
-            note(fmt::format("{} for {}", method, json::getInt(call, "mid")));
-            if (held_.contains(method)) heldBack_.wait();
-            response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answerTo(method)), "text/plain");
-            note("answered " + method);
-        });
-        server_.start();
-        config().userApiUrl = server_.url("/");
+        config().userApiUrl = server.url();
         me().uid = 7;
         navigation().signInScene = [] { return make<Scene>(); };
         navigation().lobbyScene = [](lobbyType) { return make<Scene>(); };
     }
-    ~FlipSlotServer() override {
-        letGoOfHeld();
-        navigation() = {};
-    }
+    ~FlipSlotServer() override { navigation() = {}; }
 
-    /// Until `letGoOfHeld`.
-    void hold(const std::string& method) { held_.insert(method); }
-    void letGoOfHeld() {
-        if (!std::exchange(heldLetGo_, true)) letGo_.set_value();
-    }
-
-    std::vector<std::string> log() {
-        const std::lock_guard lock(mutex_);
-        return log_;
-    }
-    /// What the server was sent, in order.
-    std::vector<std::string> requests() {
-        std::vector<std::string> sent = log();
-        std::erase_if(sent, [](const std::string& entry) { return entry.starts_with("answered "); });
-        return sent;
-    }
-    /// Frames, on the real clock too, until the log is that long, and a few more.
-    void framesUntilLogged(size_t entries) {
-        for (int tries = 0; tries < 300 && log().size() < entries; ++tries) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        wait(0.5f);
-    }
     /// Until the server has answered that many requests.
-    void framesUntilAnswered(size_t count) { framesUntilLogged(2 * count); }
-    void dealForReal() {
+    void framesUntilAnswered(size_t count) {
+        framesUntil([&] { return server.answered() >= count; });
+    }
+    static void dealForReal() {
         tapOn("laohu11_n.png");
         wait(kSpinSeconds);
     }
 
-private:
-    static std::string_view answerTo(const std::string& method) {
+    test::ApiServer server{[](const std::string& method, const Json::Value&, int) -> std::string {
         if (method == "Slots.bet") return kHand;
         if (method == "Slots.changeCard") return kChanged;
         if (method == "Slots.settlement") return kPaid;
         return R"({"result":1, "money":6e5})";
-    }
-    void note(std::string entry) {
-        const std::lock_guard lock(mutex_);
-        log_.push_back(std::move(entry));
-    }
-
-    std::set<std::string> held_;
-    std::promise<void> letGo_;
-    bool heldLetGo_ = false;
-    std::shared_future<void> heldBack_ = letGo_.get_future();
-    std::mutex mutex_;
-    std::vector<std::string> log_;
-    test::WebServer server_;
+    }};
 };
 
 /// The same, with the posts answered in an order drawn from the seed, as a slow network might.
@@ -221,33 +170,35 @@ TEST_F(FlipSlotScreen, CountsAnyLossDown) {
 
 TEST_F(FlipSlotServer, LeavingWithTheBetUnansweredSettlesOnceItIsAnsweredAndThenRefreshes) {
     http::setPostOrder(http::PostOrder::SideBySide);
-    hold("Slots.bet");
+    server.hold("Slots.bet");
     for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
-    framesUntilLogged(1);
+    framesUntil([&] { return !server.log().empty(); });
     wait(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_THAT(log(), testing::ElementsAre("Slots.bet for 7"));
+    EXPECT_THAT(server.log(), testing::ElementsAre("Slots.bet for 7"));
 
-    letGoOfHeld();
+    server.letGoOfHeld();
     framesUntilAnswered(3);
-    EXPECT_THAT(log(), testing::ElementsAre("Slots.bet for 7", "answered Slots.bet", "Slots.settlement for 7",
-                                            "answered Slots.settlement", "Clientbase.getGameInfo for 7",
-                                            "answered Clientbase.getGameInfo"));
+    EXPECT_THAT(server.log(),
+                testing::ElementsAre("Slots.bet for 7", "answered Slots.bet", "Slots.settlement for 7",
+                                     "answered Slots.settlement", "Clientbase.getGameInfo for 7",
+                                     "answered Clientbase.getGameInfo"));
 }
 
 TEST_P(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
     for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
     framesUntilAnswered(3);
-    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
-                                                 "Clientbase.getGameInfo for 7"));
+    EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                        "Clientbase.getGameInfo for 7"));
 }
 
 TEST_P(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOutAndThenRefreshes) {
     dealForReal();
     for (const char* key : {"bai18_n.png", "wen25_n.png"}) tapOn(key);
     framesUntilAnswered(4);
-    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
-                                                 "Slots.settlement for 7", "Clientbase.getGameInfo for 7"));
+    EXPECT_THAT(server.requests(),
+                testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7", "Slots.settlement for 7",
+                                     "Clientbase.getGameInfo for 7"));
 }
 
 TEST_P(FlipSlotRequests, AKickOutSettlesOnceTheBetIsAnsweredAndInThePlayersName) {
@@ -258,7 +209,7 @@ TEST_P(FlipSlotRequests, AKickOutSettlesOnceTheBetIsAnsweredAndInThePlayersName)
     frames(1);
     tapOn("wen50_n.png");
     framesUntilAnswered(2);
-    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
+    EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
 }
 
 TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
@@ -268,8 +219,8 @@ TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
     for (int frame = 0; frame < 30 && drawn("laohu11_n.png").empty(); ++frame) frames(1);
     tapOn("laohu11_n.png");
     framesUntilAnswered(4);
-    EXPECT_THAT(requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
-                                                 "Slots.settlement for 7", "Slots.bet for 7"));
+    EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                                        "Slots.settlement for 7", "Slots.bet for 7"));
 }
 
 TEST_F(FlipSlotScreen, LogsInAgainWhenTheLobbyServerHasForgottenThePlayer) {

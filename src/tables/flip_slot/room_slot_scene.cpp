@@ -40,8 +40,8 @@ void roomSlotScene::onEnterTransitionDidFinish() {
 void roomSlotScene::onExitTransitionDidStart() {
     if (mayBeOpen()) {
         gameOver();
-        // With the prize, which the settlements pay.
-        shopModel::updateUserInfoSilently(after(kSettlement));
+        // Once the settlements have paid the prize, as it waits for them.
+        shopModel::updateUserInfoSilently();
     }
     BaseLayer::onExitTransitionDidStart();
 }

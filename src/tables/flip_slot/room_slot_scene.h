@@ -80,8 +80,9 @@ private:
     // slot_game.cpp: requests and replies.
     void bet();
     void exchangeClicked(Widget* sender);
-    /// Settles what the server has dealt, so not before it has answered the bet or change on its way.
-    void gameOver() { callApi(after(kBet, kChangeCard), kSettlement); }
+    /// Like every request about the coins, it waits for those before it, so that it meets the bet or change
+    /// that is on its way, also when the scene is gone by the time they are answered.
+    void gameOver() { callApi(kSettlement); }
     void httpReqSuccess(const httpRspMsg& reply) override;
     void httpReqError(const httpRspMsg& reply) override;
     void onBet(const httpRspMsg& reply);

@@ -24,8 +24,7 @@ void roomSlotScene::bet() {
         return buyGoods(formatted("掀卡宝的金币限制是%d,您的金币不足", enterMinMoney));
     if (me().coins < stake) return buyGoods("下注金币大于您的携带金币，是否购买金币？");
     phase_ = Phase::BetSent;
-    // A settlement still on its way, from a second tap on the settle button, must meet the old game.
-    callApi(after(kSettlement), kBet, json::object({{"betMoney", static_cast<double>(stake)}}));
+    callApi(kBet, json::object({{"betMoney", static_cast<double>(stake)}}));
 }
 
 void roomSlotScene::exchangeClicked(Widget* sender) {

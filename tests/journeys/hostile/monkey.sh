@@ -9,7 +9,8 @@ for area in $AREAS; do
     first_screen=$(grep -n -m 1 '^shot ' "$steps/$area.drive" | cut -d: -f1)
     for seed in $SEEDS; do
         script=$SCRATCH/$area-round$seed.drive
-        { walk "$area" "$first_screen"; printf 'seed %s\nmonkey %s\nretreat\ncoins\n' "$seed" "$STEPS"; } >"$script"
+        # The server's answers come a few frames late, in an order drawn from the seed, as on a slow network.
+        { echo "posts shuffled"; walk "$area" "$first_screen"; printf 'seed %s\nmonkey %s\nretreat\ncoins\n' "$seed" "$STEPS"; } >"$script"
         echo "$script"
     done
 done | drive_all

@@ -58,6 +58,13 @@ struct MiniGameScene : test::Stage {
     }
 
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
+    /// What a player sees at that point: the last thing drawn over it.
+    static std::string topmostAt(Vec2 point) {
+        std::string last;
+        for (const Drawn& each : inspectScreen())
+            if (each.rect.contains(point)) last = each.appearance.picture + each.appearance.text;
+        return last;
+    }
 
     LoopbackServer server;
     int returnedTo = 0;
@@ -129,6 +136,35 @@ TEST_F(MiniGameScene, TheResultWindowHidesTheHelpButtonUntilAPanelIsClosedOrTheW
     EXPECT_FALSE(shows("sgj_ltdk.png"));
     EXPECT_TRUE(shows("sgj_dk.png"));
     EXPECT_TRUE(shows("sgj_wh_n.png"));
+}
+
+TEST_F(MiniGameScene, OverTheResultWindowTheHelpButtonAndTheWindowsCloseButtonAreBothInSightAndWork) {
+    for (const float width : {960.0f, 1280.0f, 1600.0f}) {
+        director().setDesignResolution({width, 720}, width);
+        director().replaceScene(FruitScene::createScene());
+        frames(1);
+        hear(518, kPlainResult);
+        wait(14);
+        ASSERT_TRUE(shows("sgj_dk.png")) << width;
+        tapOn("sgj_lt_n.png");
+        tapOn("sgj_lt_n.png");
+        for (const char* button : {"sgj_wh_n.png", "sgj_wrslot_close.png"}) {
+            const std::vector<Drawn> found = drawn(button);
+            ASSERT_EQ(found.size(), 1u) << button << " at " << width;
+            const Rect whole = found[0].node->screenBounds();
+            EXPECT_EQ(found[0].rect.size, whole.size) << button << " is cut off at " << width;
+            EXPECT_EQ(topmostAt(whole.centre()), button) << "covers " << button << " at " << width;
+        }
+
+        tapOn("sgj_wh_n.png");
+        EXPECT_TRUE(shows("sgj_bzz.png")) << width;
+        EXPECT_TRUE(shows("sgj_dk.png")) << width;
+        tapOn("sgj_gban_n.png");
+        EXPECT_FALSE(shows("sgj_bzz.png")) << width;
+        tapOn("sgj_wrslot_close.png");
+        EXPECT_FALSE(shows("sgj_dk.png")) << width;
+        EXPECT_TRUE(shows("sgj_wh_n.png")) << width;
+    }
 }
 
 TEST_F(MiniGameScene, ShowsBoughtCoinsAndLeavesOnlyOnItsOwnRemoval) {

@@ -13,8 +13,11 @@ constexpr Size kCentreFigure{38, 59};
 constexpr float kSmallestBoardScale = 0.8f;
 /// The narrowest screen on which the whole machine clears the player's corner.
 constexpr float kFullBoardWidth = 1240;
-/// Above the help button, and below the countdown that also counts its last seconds.
+/// Below the countdown, which also counts the window's last seconds.
 constexpr int kResultWindowZ = 1;
+/// Above everything on the board, the result window too: the help button is shown over it once a panel
+/// closes, in the corner that the window leaves to it.
+constexpr int kHelpButtonZ = 100;
 
 /// The ring is a square of six cells a side.
 Vec2 cellPoint(int cell) {
@@ -110,7 +113,7 @@ void FruitScene::addPlayer() {
 void FruitScene::loadHelpUI() {
     // On the board, so that it stays inside the ring when the board shrinks.
     helpMenu = put(board, button("sgj_wh_n.png", "sgj_wh_s.png")->onTap([this] { showhelp(); }),
-                   {board->width() / 2 + 140, 540});
+                   {board->width() / 2 + 140, 540}, {.z = kHelpButtonZ});
     helpLayer = add(make<FunOverlay>("sgj_bzz.png"));
     helpLayer->onToggle = [this] { menuhelpSetEnable(); };
     Widget* page = helpLayer->panel();

@@ -23,7 +23,8 @@ ResultWindow::ResultWindow(std::function<void()> onClose) : Sprite("sgj_dk.png")
     resultText = addName("", kBestLine);
     secondText = addAmount(kBestLine);
     Button* resultCloseButton = button("sgj_wrslot_close.png", "sgj_wrslot_closexia.png");
-    put(this, resultCloseButton->onTap(std::move(onClose)), size().at(Anchor::TopRight) - Vec2{26, 26});
+    // The top-right corner is the scene's help button's, which stays in front of the window.
+    put(this, resultCloseButton->onTap(std::move(onClose)), size().at(Anchor::TopLeft) + Vec2{26, -26});
     setVisible(false);
 }
 

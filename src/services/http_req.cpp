@@ -81,6 +81,8 @@ bool concernsBalances(std::string_view method) {
         "Clientbase.rewardPromotion",
         "Clientbase.guestBingding",
         "Exchangemanger.createExtOrder",
+        "Login.guest",
+        "Login.account",
     };
     return std::find(std::begin(methods), std::end(methods), method) != std::end(methods);
 }

@@ -199,6 +199,16 @@ TEST_F(Texts, ALabelHasItsSizeAtOnceAndStandsBadBytes) {
     EXPECT_EQ(atlasLabel("-1:90", "shuzi21_n.png", {22, 28})->width(), 3 * 22);
 }
 
+TEST_F(Texts, ANumberSetCloserThanItsCellsOverhangsItsBox) {
+    AtlasLabel* number = atlasLabel("105", "shuzi2_n.png", {25, 32});
+    EXPECT_EQ(number->drawnArea(), (Rect{{0, 0}, {75, 32}}));
+    number->advance(21)->setScale(0.5f);
+    EXPECT_EQ(number->size(), Size(63, 32));
+    EXPECT_EQ(number->drawnArea(), (Rect{{-2, 0}, {67, 32}})) << "in its own coordinates";
+    number->setText("");
+    EXPECT_TRUE(number->drawnArea().empty());
+}
+
 TEST_F(Texts, AKeptSizeIsOnlyForTheSameTextSetTheSameWay) {
     const std::string text = "一二三四五六七八九十";
     const std::vector<Paragraph> paragraphs = {

@@ -30,11 +30,11 @@ protected:
         me().coins = 50'000;
         globals().hundredCoinMultiple = 1;
         globals().hundredTipPending = false;
-        sitAtWidth(1280);
+        sitAt({1280, 720});
     }
 
-    static void sitAtWidth(float width) {
-        director().setView({"test", {width, 720}});
+    static void sitAt(Size screen) {
+        director().setView({"test", screen});
         setUpScreen();
         const auto joined = makeRef<loginGameMsg>();
         joined->banker.uid = kOther;
@@ -102,19 +102,58 @@ TEST_F(HundredTable, TheAreaTotalsStayThroughTheResultsUntilTheNextRound) {
 }
 
 TEST_F(HundredTable, TheResultPanelCoversTheMiddleTotalsAndLeavesTheOuterOnesWhole) {
-    for (const float width : {960.0f, 1600.0f}) {
-        sitAtWidth(width);
-        receive(529, head(2) + "8:1111111 8:2222 8:3333 8:4444444 2:0");
-        gameOver();
-        for (int i = 0; i < 600 && count("bai40_n.png") == 0; ++i) frames(1);
-        ASSERT_EQ(count("bai40_n.png"), 1);
-        wait(1);
+    // The totals as the round ends, and as a snapshot brings them while the panel is up: outer ones as wide
+    // as each other, the wider on either side, growing on the other side, both shrunk; middle ones shrunk
+    // to unequal heights.
+    struct Totals {
+        AreaAmounts shown, later;
+    };
+    const Totals cases[] = {
+        {{1111111, 2222, 3333, 4444444}, {1111111, 2222, 3333, 44444444444}},
+        {{10000, 2000, 0, 0}, {10000, 2000, 0, 20000000}},
+        {{0, 0, 0, 10000}, {30000000, 0, 0, 10000}},
+        {{9000000000000000000, 123456789012, 5, 7}, {7, 5, 123456789012, 9000000000000000000}},
+    };
+    const auto onWire = [](const AreaAmounts& totals) {
+        std::string amounts;
+        for (const int64_t total : totals) amounts += formatted("8:%lld ", total);
+        return amounts;
+    };
+    const auto expectPanelAmongTotals = [](const std::string& where) {
+        ASSERT_EQ(count("bai40_n.png"), 1) << where;
         const Rect panel = drawn("bai40_n.png").front().rect;
-        for (const char* outer : {"1111111", "4444444"})
-            EXPECT_TRUE(panel.intersection(drawn(outer).at(0).rect).empty()) << outer << " at " << width;
-        for (const char* middle : {"2222", "3333"}) {
-            const Rect total = drawn(middle).at(0).rect;
-            EXPECT_EQ(panel.intersection(total), total) << middle << " at " << width;
+        const auto totals = drawn("shuzi2_n.png");
+        ASSERT_EQ(totals.size(), 4u) << where;
+        for (size_t area = 0; area < totals.size(); ++area) {
+            // The figures reach a little beyond the label's box.
+            const auto& label = dynamic_cast<const engine::AtlasLabel&>(*totals[area].node);
+            const Rect figures = label.toScreen().bounds(label.drawnArea());
+            const Rect covered = panel.intersection(figures);
+            if (area == 0 || area == 3)
+                EXPECT_TRUE(covered.empty()) << label.text() << " " << where;
+            else
+                EXPECT_EQ(covered, figures) << label.text() << " " << where;
+        }
+        // The names of the middle areas lie just below their totals.
+        for (const char* name : {"hundred_area2.png", "hundred_area3.png"}) {
+            const Rect plaque = drawn(name).at(0).rect;
+            EXPECT_EQ(panel.intersection(plaque), plaque) << name << " " << where;
+        }
+    };
+    for (const Size screen : {Size{960, 720}, Size{1024, 768}, Size{1280, 720}, Size{1600, 720}}) {
+        for (const auto& [shown, later] : cases) {
+            const std::string where = formatted("at %gx%g", screen.width, screen.height);
+            sitAt(screen);
+            receive(529, head(2) + onWire(shown) + "2:0");
+            gameOver();
+            for (int i = 0; i < 600 && count("bai40_n.png") == 0; ++i) frames(1);
+            wait(1);
+            expectPanelAmongTotals(onWire(shown) + where);
+
+            // Back after a lost connection, late in the opening.
+            snapshot(3, 2, kOther, onWire(later));
+            wait(0.5f);
+            expectPanelAmongTotals(onWire(later) + where);
         }
     }
 }

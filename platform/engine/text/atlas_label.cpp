@@ -33,6 +33,12 @@ AtlasLabel* AtlasLabel::fitWidth(float width) {
     return this;
 }
 
+Rect AtlasLabel::drawnArea() const {
+    if (cells_.empty()) return {};
+    const float overhang = (cell_.width - advance_) / 2;
+    return {{-overhang, 0}, {width() + 2 * overhang, cell_.height}};
+}
+
 void AtlasLabel::draw(DrawList& list, const Transform& toScreen, Color tint) const {
     for (size_t i = 0; i < cells_.size(); ++i) {
         list.quad(toScreen, {{i * advance_ - (cell_.width - advance_) / 2, 0}, cell_}, tint, atlas_,

@@ -17,6 +17,9 @@ public:
     AtlasLabel* fitWidth(float width);
     /// Sets the characters this far apart, for an atlas whose cells are wider than its figures.
     AtlasLabel* advance(float step);
+    /// What the characters' cells cover, in the label's own coordinates: cells set closer than their width
+    /// overhang the label's box at both ends.
+    Rect drawnArea() const;
 
     Appearance appearance() const override { return {atlas_.name(), text_}; }
 

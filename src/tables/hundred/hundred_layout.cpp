@@ -149,6 +149,7 @@ void roomHScene::updateMyInfo() {
 
 void roomHScene::updateAllBetInfo() {
     showAmounts(totalLabels_, areaTotals_, areaRect(1).size.width);
+    if (auto* panel = child<Sprite>(kResultPanelTag)) fitResultPanel(panel);
 }
 
 void roomHScene::updateMyBetInfo() {

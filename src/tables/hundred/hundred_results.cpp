@@ -7,6 +7,8 @@ namespace niu {
 namespace {
 
 constexpr float kWidestTotal = 250;
+/// The result panel's contents.
+constexpr int kFaceTag = 1;
 
 AtlasLabel* signedNumber(int64_t amount, bool gain) {
     return resultNumber(formatted(gain ? "+%lld" : "%lld", amount), gain);
@@ -67,34 +69,53 @@ void roomHScene::showOneResult(int area) {
 
 void roomHScene::showTotalResult() {
     removeChild(kResultPanelTag);
-    // The areas' totals stay until the next round: the panel covers the middle ones and, on a narrow screen,
-    // shrinks so as to leave the outer ones whole.
-    Sprite* panel = sprite("bai40_n.png");
-    constexpr float kGap = 8;     // beside the outer totals
-    constexpr float kMargin = 3;  // above the middle ones
-    const float room =
-        totalLabels_.back()->bounds().left() - totalLabels_.front()->bounds().right() - 2 * kGap;
-    panel->setScale(std::min(1.0f, room / panel->width()));
-    const float totalsTop = totalLabels_[1]->bounds().top() + kMargin;
-    const float rise = std::max(0.0f, totalsTop - (height() + panel->height() * panel->scaleX()) / 2);
-    place(this, panel, Anchor::Centre, {0, rise}, {.z = kResultPanelZ, .tag = kResultPanelTag});
+    Sprite* panel = add(sprite("bai40_n.png"), {.z = kResultPanelZ, .tag = kResultPanelTag});
+    // What the panel shows is laid out on a face of the picture's own size, which shrinks with the panel.
+    Node* face = panel->add(box(panel->size()), {.tag = kFaceTag});
+    fitResultPanel(panel);
     fadeIn(panel, 0.4f);
 
     const bool bankGained = bankerTotal_ >= 0;
     const bool won = bankerIsMe() ? bankGained : stake_ == 0 || ownTotal_ > 0;
     if (bankerIsMe()) {
-        addTotal(panel, "bai41_n.png", 0.5f, 0.5f, bankerTotal_, bankGained);
+        addTotal(face, "bai41_n.png", 0.5f, 0.5f, bankerTotal_, bankGained);
     } else {
-        place(panel, sprite("bai401_n.png"), Anchor::Right, {-10, 0});
-        addTotal(panel, "bai42_n.png", 0.55f, 0, ownTotal_, won);
-        addTotal(panel, "bai41_n.png", 0.45f, 1, bankerTotal_, bankGained);
+        place(face, sprite("bai401_n.png"), Anchor::Right, {-10, 0});
+        addTotal(face, "bai42_n.png", 0.55f, 0, ownTotal_, won);
+        addTotal(face, "bai41_n.png", 0.45f, 1, bankerTotal_, bankGained);
     }
-    put(panel, sprite(won ? "bai43_n.png" : "bai44_n.png"), {-10, -10}, Anchor::BottomLeft);
+    put(face, sprite(won ? "bai43_n.png" : "bai44_n.png"), {-10, -10}, Anchor::BottomLeft);
     audioManage::setAudio(won ? "audio_win.mp3" : "audio_lose.mp3");
 
     updateMyInfo();
     updateBankerInfo();
     sendMessage<hGetLuShu>();
+}
+
+void roomHScene::fitResultPanel(Sprite* panel) const {
+    // The areas' totals stay until the next round. The panel lies across the middle of the screen, over the
+    // middle areas' totals and names. On a narrow screen it narrows, and its face shrinks with it, so as to
+    // leave the outer totals whole beside it, as wide as they are drawn now; it keeps its height to still
+    // cover the names, and would rise if that did not reach above the totals.
+    constexpr float kGap = 8;     // beside the outer totals
+    constexpr float kMargin = 3;  // above the middle ones
+    const auto figures = [](const AtlasLabel& total) { return total.toParent().bounds(total.drawnArea()); };
+    const float middle = width() / 2;
+    const float halfRoom = std::min(middle - figures(*totalLabels_.front()).right(),
+                                    figures(*totalLabels_.back()).left() - middle) -
+                           kGap;
+    const Size full = panel->picture().size();
+    const float scale = std::min(1.0f, 2 * halfRoom / full.width);
+    panel->setSize({full.width * scale, full.height});
+    Node* face = panel->child(kFaceTag);
+    face->setScale(scale);
+    face->setPosition({0, full.height * (1 - scale) / 2});
+
+    float totalsTop = 0;
+    for (int area = 2; area < kHundredAreas; ++area)
+        totalsTop = std::max(totalsTop, figures(*totalLabels_[area - 1]).top() + kMargin);
+    const float rise = std::max(0.0f, totalsTop - (height() + full.height) / 2);
+    panel->setPosition(size().centre() + Vec2{0, rise});
 }
 
 void roomHScene::resetAll() {

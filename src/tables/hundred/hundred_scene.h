@@ -139,6 +139,8 @@ private:
 
     // hundred_results.cpp
     void showTotalResult();
+    /// Keeps the result panel clear of the outer areas' totals and over the middle ones.
+    void fitResultPanel(Sprite* panel) const;
     void resetAll();
 
     static inline roomHScene* instance_ = nullptr;

@@ -33,7 +33,7 @@ public:
             if (method.empty()) return;  // Such as the web server's own warm-up.
             const int count =
                 note(fmt::format("{} for {}", method, engine::json::getInt(call, "mid")), method);
-            if (held_.contains(method) || (count == 1 && heldFirst_.contains(method))) heldBack_.wait();
+            if (isHeld(method, count)) heldBack_.wait();
             response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answers_(method, param, count)),
                                  "text/plain");
             note("answered " + method, {});
@@ -45,8 +45,14 @@ public:
     std::string url() const { return server_.url("/"); }
 
     /// Until `letGoOfHeld`: every request of the method, or only its first.
-    void hold(const std::string& method) { held_.insert(method); }
-    void holdFirst(const std::string& method) { heldFirst_.insert(method); }
+    void hold(const std::string& method) {
+        const std::lock_guard lock(mutex_);
+        held_.insert(method);
+    }
+    void holdFirst(const std::string& method) {
+        const std::lock_guard lock(mutex_);
+        heldFirst_.insert(method);
+    }
     void letGoOfHeld() {
         if (!std::exchange(heldLetGo_, true)) letGo_.set_value();
     }
@@ -67,6 +73,10 @@ public:
     }
 
 private:
+    bool isHeld(const std::string& method, int call) {
+        const std::lock_guard lock(mutex_);
+        return held_.contains(method) || (call == 1 && heldFirst_.contains(method));
+    }
     int note(std::string entry, const std::string& method) {
         const std::lock_guard lock(mutex_);
         log_.push_back(std::move(entry));

@@ -213,14 +213,10 @@ TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {
     EXPECT_TRUE(shows("意見回饋"));
 }
 
-/// Panels against a server of the test's, whose answers come in an order drawn from the seed, as a slow
-/// network might give them.
-class PanelRequests : public test::Stage, public testing::WithParamInterface<uint64_t> {
+/// Panels against a server of the test's.
+class PanelServer : public test::Stage {
 protected:
-    PanelRequests() {
-        config().userApiUrl = server.url();
-        shufflePosts(GetParam());
-    }
+    PanelServer() { config().userApiUrl = server.url(); }
 
     test::ApiServer server{[](const std::string& method, const Json::Value& param, int) -> std::string {
         if (method == "Clientbase.getRank")
@@ -230,7 +226,9 @@ protected:
     }};
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PanelRequests, testing::Range<uint64_t>(1, 11));
+/// The same, with the answers in an order drawn from the seed, as a slow network might give them.
+using PanelRequests = test::Shuffled<PanelServer>;
+INSTANTIATE_TEST_SUITE_P(Seeds, PanelRequests, test::kSeeds);
 
 TEST_P(PanelRequests, TheRankListShownIsThatOfTheTabChosenLast) {
     toplist::show();

@@ -316,12 +316,8 @@ protected:
 };
 
 /// The same, with the answers in an order drawn from the seed, as a slow network might give them.
-class ShopRequests : public ShopServer, public testing::WithParamInterface<uint64_t> {
-protected:
-    ShopRequests() { shufflePosts(GetParam()); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Seeds, ShopRequests, testing::Range<uint64_t>(1, 11));
+using ShopRequests = test::Shuffled<ShopServer>;
+INSTANTIATE_TEST_SUITE_P(Seeds, ShopRequests, test::kSeeds);
 
 TEST_P(ShopRequests, TheExchangeIsBusyUntilItsGoodsHaveComeThoughTheBalancesComeToo) {
     director().replaceScene(exchangeScene::scene());

@@ -84,4 +84,13 @@ private:
     static inline bool postsShuffled_ = false;
 };
 
+/// A fixture whose posts are answered in an order drawn from each of the seeds `kSeeds`: instantiate its
+/// tests with INSTANTIATE_TEST_SUITE_P(Seeds, Fixture, test::kSeeds).
+template <class Base>
+class Shuffled : public Base, public testing::WithParamInterface<uint64_t> {
+protected:
+    Shuffled() { Base::shufflePosts(this->GetParam()); }
+};
+inline const auto kSeeds = testing::Range<uint64_t>(1, 11);
+
 }  // namespace test

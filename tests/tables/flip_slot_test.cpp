@@ -76,12 +76,8 @@ protected:
 };
 
 /// The same, with the posts answered in an order drawn from the seed, as a slow network might.
-class FlipSlotRequests : public FlipSlotServer, public testing::WithParamInterface<uint64_t> {
-protected:
-    FlipSlotRequests() { shufflePosts(GetParam()); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Seeds, FlipSlotRequests, testing::Range<uint64_t>(1, 11));
+using FlipSlotRequests = test::Shuffled<FlipSlotServer>;
+INSTANTIATE_TEST_SUITE_P(Seeds, FlipSlotRequests, test::kSeeds);
 
 TEST_F(FlipSlotScreen, KeepsTheStakeInBoundsAndStillOnceItIsBet) {
     const Vec2 plus = drawn("laohu13_n.png").at(0).rect.centre();

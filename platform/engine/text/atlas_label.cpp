@@ -35,13 +35,12 @@ AtlasLabel* AtlasLabel::fitWidth(float width) {
 
 Rect AtlasLabel::drawnArea() const {
     if (cells_.empty()) return {};
-    const float overhang = (cell_.width - advance_) / 2;
-    return {{-overhang, 0}, {width() + 2 * overhang, cell_.height}};
+    return {{-overhang(), 0}, {width() + 2 * overhang(), cell_.height}};
 }
 
 void AtlasLabel::draw(DrawList& list, const Transform& toScreen, Color tint) const {
     for (size_t i = 0; i < cells_.size(); ++i) {
-        list.quad(toScreen, {{i * advance_ - (cell_.width - advance_) / 2, 0}, cell_}, tint, atlas_,
+        list.quad(toScreen, {{i * advance_ - overhang(), 0}, cell_}, tint, atlas_,
                   {{cells_[i] * cell_.width, 0}, cell_});
     }
 }

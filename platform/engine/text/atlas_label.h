@@ -26,6 +26,9 @@ public:
 private:
     void draw(DrawList& list, const Transform& toScreen, Color tint) const override;
 
+    /// How far each end's cell reaches beyond the box, when cells are set closer than they are wide.
+    float overhang() const { return (cell_.width - advance_) / 2; }
+
     Picture atlas_;
     Size cell_;
     float advance_;

@@ -27,6 +27,7 @@
 #include "services/http_req.h"
 #include "services/qq_login.h"
 #include "shop/shop_model.h"
+#include "ui/base_layer.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
 #include "ui/toast.h"
@@ -63,7 +64,11 @@ void showBusy(const std::string& text) {
 
 void connectServices() {
     localInfo::hooks() = {.showBusy = showBusy, .quit = quitApplication};
-    qqLoginHooks() = {.showBusy = showBusy, .removeBusy = Loading::remove, .showToast = toast};
+    qqLoginHooks() = {
+        .showBusy = showBusy,
+        .removeBusy = Loading::remove,
+        .showToast = toast,
+        .forScene = [](uint64_t number) { BaseLayer::expectForShownScene(number, Awaited::Asker::This); }};
     httpReq::getInstance()->showToast = toast;
     MessageFactory::kestovaTable = createDTMessage;
 }

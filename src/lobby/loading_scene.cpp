@@ -15,11 +15,11 @@ constexpr float kPatienceSeconds = 15;
 constexpr int kFullProgress = 100;
 constexpr float kRunnerStart = -50;
 
-void signInWithStoredAccount(const char* nameKey) {
+Json::Value storedAccount(const char* nameKey) {
     Json::Value params = guestParams();
     params[nameKey] = globals().getLastLoginAccount();
     params["password"] = globals().getLastLoginPwd();
-    callApi(kAccountSignIn, std::move(params));
+    return params;
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void loginLoadingScence::onEnterTransitionDidFinish() {
 void loginLoadingScence::loginAuto() {
     me().sid = globals().getLastLoginType();
     switch (me().sid) {
-        case kLoginGuest: return callApi(kGuestSignIn, guestParams());
-        case kLoginAccount: return signInWithStoredAccount("username");
-        case kLoginPhone: return signInWithStoredAccount("phoneno");
+        case kLoginGuest: callApi(kGuestSignIn, guestParams()); return;
+        case kLoginAccount: callApi(kAccountSignIn, storedAccount("username")); return;
+        case kLoginPhone: callApi(kAccountSignIn, storedAccount("phoneno")); return;
         case kLoginQQ: return localInfo::loginQQ(globals().getAndroidQQInfo());
         default: return ToLoginScene();
     }

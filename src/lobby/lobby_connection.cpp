@@ -39,7 +39,7 @@ void lobbyScene::onMessage(Message& message) {
             if (message.result == kNotLoggedIn) offerLogin(message.text);
             return;
         // The end of a hand that the player walked out of.
-        case gameOverMsg::kId: return shopModel::updateUserInfoSilently();
+        case gameOverMsg::kId: shopModel::updateUserInfoSilently(); return;
         case loginGameMsg::kId: return onJoined(message.as<loginGameMsg>());
     }
 }

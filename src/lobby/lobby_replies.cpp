@@ -26,12 +26,6 @@ void lobbyScene::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.is("Feedback.getHistory")) return settingsButton->removeChild(lobbyTag::kFeedbackDot);
     if (reply.is("Clientbase.guestBingding") && done)
         return settingsButton->removeChild(lobbyTag::kBindingDot);
-    if (reply.is("Slots.settlement") && done) return takeCoins(reply);
-}
-
-void lobbyScene::takeCoins(const httpRspMsg& reply) {
-    me().coins = json::getInt64(reply.data, "money");
-    updateInfo();
 }
 
 void lobbyScene::buyVip() {

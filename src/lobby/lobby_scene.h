@@ -146,10 +146,9 @@ private:
     void onVipReply(const httpRspMsg& reply);
     void onReliefReply(const httpRspMsg& reply);
     void onVersionReply(const httpRspMsg& reply);
-    void takeCoins(const httpRspMsg& reply);
     void getBankruptcy();
-    static void buyVip();
-    static void checkVersion();
+    void buyVip();
+    void checkVersion();
     static void updateGame();
 
     lobbyType lobbyType_ = kTopLobby;

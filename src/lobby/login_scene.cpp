@@ -32,12 +32,12 @@ void openRegistrationForm() {
     UdpMessage::sendAction("login_register");
 }
 
-void signInAsGuest() {
+/// The parameters of the sign-in.
+Json::Value signInAsGuest() {
     Loading::show("正在登录中...");
     globals().saveLoginType(kLoginGuest);
     me().sid = kLoginGuest;
-    callApi(kGuestSignIn, guestParams());
-    UdpMessage::sendAction("login_fast_start");
+    return guestParams();
 }
 
 void signInWithQQ() {
@@ -79,7 +79,10 @@ void loginScene::buttonClicked(Widget* sender) {
     switch (sender->tag()) {
         case kAccountTag: return openAccountForm();
         case kRegisterTag: return openRegistrationForm();
-        case kGuestTag: return signInAsGuest();
+        case kGuestTag:
+            callApi(kGuestSignIn, signInAsGuest());
+            UdpMessage::sendAction("login_fast_start");
+            return;
         case kQQTag: return signInWithQQ();
     }
 }

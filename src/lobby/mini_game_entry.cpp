@@ -24,7 +24,10 @@ constexpr char kHorseClosed[] = "飞蹄赛正在维护中，敬请期待";
 void lobbyScene::slotBtnClicked(Widget* sender) {
     const bool open = GameSystem::getInstance()->yuleOpen == 1;
     switch (sender->tag()) {
-        case kFlipSlotTile: Loading::show("进入房间中..."); return callApi("Slots.getConfig");
+        case kFlipSlotTile:
+            Loading::show("进入房间中...");
+            callApi("Slots.getConfig");
+            return;
         case kFruitTile: return open ? enterFruitSlot() : toast(kFruitClosed);
         case kHorseTile: return open ? enterHorseSlot() : toast(kHorseClosed);
     }

@@ -72,9 +72,9 @@ Button* statusButton(int status) {
 }  // namespace
 
 void MoreGameView::show() {
-    open();
+    MoreGameView* popup = open();
     Loading::show("正在获取数据");
-    callApi(kListGames, promotionParams());
+    popup->callApi(kListGames, promotionParams());
 }
 
 MoreGameView::MoreGameView() {

@@ -44,9 +44,10 @@ void lobbyScene::normalBtnClicked(Widget* sender) {
 
     if (room.roomid == kPrivateRoomId) {
         if (me().vip == 1 || me().vipDays > 0) return enterPrivateLobby();
-        return question(buyVip)->show(
-            formatted(textDictionary.localizedText("enterPrivateError"), me().vipPrice, me().vipPriceDays),
-            this);
+        return question([this] { buyVip(); })
+            ->show(formatted(textDictionary.localizedText("enterPrivateError"), me().vipPrice,
+                             me().vipPriceDays),
+                   this);
     }
     if (refuseOffline()) return;
     if (room.maxmoney == 0 || me().coins <= room.maxmoney) return matchRoom(room.roomid, "正在寻找房间...");

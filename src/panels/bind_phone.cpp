@@ -40,15 +40,15 @@ struct GuestBinding {
     std::string code{};
 };
 
-void bindGuest(const GuestBinding& binding) {
-    callApi(kBindGuest, json::object({{"type", binding.type},
-                                      {"os_version", localInfo::getOSVersion()},
-                                      {"device_no", localInfo::getDeviceNO()},
-                                      {"phoneno", binding.phone},
-                                      {"idcode", binding.code},
-                                      {"username", binding.username},
-                                      {"password", binding.password},
-                                      {"sitemid", me().sitemid}}));
+Json::Value bindingParams(const GuestBinding& binding) {
+    return json::object({{"type", binding.type},
+                         {"os_version", localInfo::getOSVersion()},
+                         {"device_no", localInfo::getDeviceNO()},
+                         {"phoneno", binding.phone},
+                         {"idcode", binding.code},
+                         {"username", binding.username},
+                         {"password", binding.password},
+                         {"sitemid", me().sitemid}});
 }
 
 void adoptBinding(const Json::Value& data) {
@@ -157,16 +157,18 @@ void bindPhone::requestCode() {
 void bindPhone::submitName() {
     const GuestBinding binding{.type = kByName, .password = password_->text(), .username = account_->text()};
     if (binding.username.empty() || binding.password.empty()) return toast(kIncomplete);
-    bindGuest(binding);
+    callApi(kBindGuest, bindingParams(binding));
 }
 
 void bindPhone::submitPhone() {
     const std::string phone = phone_->text(), code = code_->text();
-    if (mode_ == kMember)
-        return callApi(kBindMember,
-                       json::object({{"phoneno", phone}, {"idcode", code}, {"sitemid", me().sitemid}}));
+    if (mode_ == kMember) {
+        callApi(kBindMember, json::object({{"phoneno", phone}, {"idcode", code}, {"sitemid", me().sitemid}}));
+        return;
+    }
     if (phone.empty() || code.empty() || password_->text().empty()) return toast(kIncomplete);
-    bindGuest({.type = kByPhone, .password = password_->text(), .phone = phone, .code = code});
+    callApi(kBindGuest,
+            bindingParams({.type = kByPhone, .password = password_->text(), .phone = phone, .code = code}));
 }
 
 void bindPhone::httpReqSuccess(const httpRspMsg& reply) {

@@ -15,9 +15,9 @@ constexpr size_t kLongestQuestion = 80;
 
 void feedback::show() {
     if (getInstance()) return;
-    open();
+    feedback* popup = open();
     Loading::show("获取信息中...");
-    callApi(kGetHistory);
+    popup->callApi(kGetHistory);
 }
 
 feedback::feedback() {
@@ -37,7 +37,7 @@ feedback::feedback() {
 
 void feedback::send() {
     const std::string text = question_->text();
-    questions_.send(json::object({{"mnick", me().nickname}, {"content", text}}), text);
+    questions_.send(*this, json::object({{"mnick", me().nickname}, {"content", text}}), text);
     Loading::show("发送反馈中...");
 }
 

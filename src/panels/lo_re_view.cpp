@@ -90,7 +90,7 @@ void loReView::submit() {
     Loading::show("注册中...");
     Json::Value params = login.params();
     params["deviceToken"] = globals().getDeviceToken();
-    registrations_.send(std::move(params), login);
+    registrations_.send(*this, std::move(params), login);
 }
 
 void loReView::signIn(const Login& login) {

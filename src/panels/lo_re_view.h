@@ -25,7 +25,7 @@ private:
         Json::Value params() const;
     };
 
-    static void signIn(const Login& login);
+    void signIn(const Login& login);
 
     void prefill();
     void submit();

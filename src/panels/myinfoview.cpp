@@ -115,7 +115,10 @@ Node* myinfoview::sexRow() {
 
 void myinfoview::addProperty(LinearBox* rows) {
     addHeader(rows, "财产");
-    Button* vip = linkPlate([] { offerVip(runningScene()); });
+    Button* vip = linkPlate([this] {
+        offerVip(runningScene(),
+                 [profile = Ref<myinfoview>(this)](uint64_t number) { profile->expect(number); });
+    });
     Sprite* purse = sprite(kPlate);
     vipDays_ = inscribe(vip, "grxx11_n.png", "");
     coins_ = inscribe(purse, "grxx8_n.png", "");
@@ -154,15 +157,17 @@ void myinfoview::saveAndClose() {
     const bool renamed = nickname_->text() != openingNickname_;
     if (!renamed && chosenSex_ == me().sex && saves_.allSettled()) return close();
     const Profile edited{renamed ? nickname_->text() : me().nickname, chosenSex_};
-    saves_.send(json::object({{"mnick", edited.nickname}, {"sex", edited.sex}}), edited);
+    saves_.send(*this, json::object({{"mnick", edited.nickname}, {"sex", edited.sex}}), edited);
 }
 
 void myinfoview::updatepic() {
     if (!me().picture) return;
     Loading::show("上传头像中...");
     // The address kept is that of the last reply, which must be that of the last picture.
-    httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}), me().picture,
-                                      after(kUpload));
+    const uint64_t number = httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}),
+                                                              me().picture, after(kUpload));
+    expect(number);
+    BaseLayer::expectForShownScene(number);
 }
 
 void myinfoview::httpReqSuccess(const httpRspMsg& reply) {

@@ -68,13 +68,15 @@ notice::notice() {
 }
 
 void notice::addTiles() {
-    vipButton_ =
-        button("ggao2_n.png", "ggao2_s.png", "ggao23_n.png")->onTap(withClick([this] { offerVip(this); }));
+    vipButton_ = button("ggao2_n.png", "ggao2_s.png", "ggao23_n.png")->onTap(withClick([this] {
+        offerVip(this, [this](uint64_t number) { expect(number); });
+    }));
     vipButton_->setActive(me().vip != 1);
     addTile(tasksPage_, Anchor::Left, "cwvip.png", vipButton_, "私人场+仓库功能");
 
-    rewardButton_ =
-        button("ggao3_n.png", "ggao3_s.png", "ggao24_n.png")->onTap(withClick([] { callApi(kLoginReward); }));
+    rewardButton_ = button("ggao3_n.png", "ggao3_s.png", "ggao24_n.png")->onTap(withClick([this] {
+        callApi(kLoginReward);
+    }));
     rewardButton_->setActive(me().loginRewardFlag != 0);
     Sprite* reward = addTile(tasksPage_, Anchor::Centre, "jrlq.png", rewardButton_,
                              formatted("明日领取%d", me().tomorrowReward));

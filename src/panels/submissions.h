@@ -19,9 +19,11 @@ public:
         earlier_.methods.push_back(method_);
     }
 
-    void send(Json::Value params, T submitted) {
+    /// Sent by the form, whose answers come to it alone.
+    template <class Form>
+    void send(Form& form, Json::Value params, T submitted) {
         waiting_.push_back(std::move(submitted));
-        callApi(earlier_, method_, std::move(params));
+        form.callApi(earlier_, method_, std::move(params));
     }
 
     /// The submission that a reply or a failure settles; nothing when it answers some other request.

@@ -87,6 +87,9 @@ bool concernsBalances(std::string_view method) {
     return std::find(std::begin(methods), std::end(methods), method) != std::end(methods);
 }
 
+/// Whether a screen that asked for the reply being broadcast has taken it.
+bool takenByAsker = false;
+
 bool isUnreserved(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -102,14 +105,15 @@ httpReq* httpReq::getInstance() {
     return &immortal<httpReq>();
 }
 
-void httpReq::requestWithParam(const std::string& tag, Json::Value param, phpModule module) {
-    requestAfter({}, tag, std::move(param), module);
+uint64_t httpReq::requestWithParam(const std::string& tag, Json::Value param, phpModule module) {
+    return requestAfter({}, tag, std::move(param), module);
 }
 
-void httpReq::requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param,
-                           phpModule module) {
-    if (const std::string* url = endpoint(module))
-        send(earlier, tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
+uint64_t httpReq::requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param,
+                               phpModule module) {
+    const std::string* url = endpoint(module);
+    if (!url) return 0;
+    return send(earlier, tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
 }
 
 void httpReq::loadImg(const std::string& url, const std::string& tag) {
@@ -119,17 +123,17 @@ void httpReq::loadImg(const std::string& url, const std::string& tag) {
     });
 }
 
-void httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
-                        const Awaiting& earlier) {
+uint64_t httpReq::upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
+                            const Awaiting& earlier) {
     const auto file = writableDirectory() / "123.jpg";
     const auto jpeg = picture && picture->saveJpeg(file) ? readFile(file) : std::nullopt;
-    if (!jpeg) return;
+    if (!jpeg) return 0;
     const std::string body = multipartBody(signedText(std::move(param)), *jpeg);
-    send(earlier, tag,
-         {.url = config().userApiUrl,
-          .body = body,
-          .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
-                      fmt::format("Content-Length:{}", body.size())}});
+    return send(earlier, tag,
+                {.url = config().userApiUrl,
+                 .body = body,
+                 .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
+                             fmt::format("Content-Length:{}", body.size())}});
 }
 
 Json::Value httpReq::addCommonData(Json::Value param) const {
@@ -164,9 +168,17 @@ std::string httpReq::signedText(Json::Value param) const {
     return json::write(request);
 }
 
-void httpReq::send(const Awaiting& earlier, const std::string& tag, http::Request request) {
-    pending_[++lastNumber_] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request))};
+uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, http::Request request) {
+    const uint64_t number = ++lastNumber_;
+    pending_[number] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request))};
+    latest_[tag] = number;
     sendWhatIsFree();
+    return number;
+}
+
+uint64_t httpReq::latest(std::string_view tag) const {
+    const auto found = latest_.find(tag);
+    return found == latest_.end() ? 0 : found->second;
 }
 
 void httpReq::sendWhatIsFree() {
@@ -175,7 +187,7 @@ void httpReq::sendWhatIsFree() {
         const uint64_t number = request->first;
         http::send(std::move(*std::exchange(request->second.unsent, nullptr)),
                    [this, number, tag = request->second.tag](const http::Response& response) {
-                       reqFinished(tag, response);
+                       reqFinished(number, tag, response);
                        pending_.erase(number);
                        sendWhatIsFree();
                    });
@@ -192,8 +204,8 @@ bool httpReq::waitsForEarlier(std::map<uint64_t, Pending>::const_iterator reques
     });
 }
 
-void httpReq::reqFinished(const std::string& tag, const http::Response& response) const {
-    httpRspMsg reply{.tag = tag, .code = response.status, .error = response.error};
+void httpReq::reqFinished(uint64_t number, const std::string& tag, const http::Response& response) const {
+    httpRspMsg reply{.tag = tag, .code = response.status, .error = response.error, .number = number};
     if (!response.ok) return post(kHttpError, reply);
 
     if (const auto answer = json::parseObject(response.body)) {
@@ -202,16 +214,44 @@ void httpReq::reqFinished(const std::string& tag, const http::Response& response
         if (reply.ok) reply.data = json::member(*answer, "data");
         if (const char* text = refusalText(flag)) showToast(text);
     }
+    const bool outer = std::exchange(takenByAsker, false);
     post(kHttpReply, reply);
+    if (reply.ok && !takenByAsker) post(kOrphanedReply, reply);
+    takenByAsker = outer;
 }
 
-void callApi(const std::string& method, Json::Value params, phpModule module) {
-    callApi({}, method, std::move(params), module);
+uint64_t callApi(const std::string& method, Json::Value params, phpModule module) {
+    return callApi({}, method, std::move(params), module);
 }
 
-void callApi(const Awaiting& earlier, const std::string& method, Json::Value params, phpModule module) {
+uint64_t callApi(const Awaiting& earlier, const std::string& method, Json::Value params, phpModule module) {
     params["method"] = method;
-    httpReq::getInstance()->requestAfter(earlier, method, std::move(params), module);
+    return httpReq::getInstance()->requestAfter(earlier, method, std::move(params), module);
+}
+
+uint64_t Awaited::callApi(const std::string& method, Json::Value params, phpModule module) {
+    return callApi({}, method, std::move(params), module);
+}
+
+uint64_t Awaited::callApi(const Awaiting& earlier, const std::string& method, Json::Value params,
+                          phpModule module) {
+    const uint64_t number = niu::callApi(earlier, method, std::move(params), module);
+    expect(number);
+    return number;
+}
+
+void Awaited::expect(uint64_t number, Asker asker) {
+    if (number == 0) return;
+    const auto [entry, added] = numbers_.try_emplace(number, asker);
+    // Once more only to become its asker.
+    if (!added && asker == Asker::This) entry->second = asker;
+}
+
+bool Awaited::take(const httpRspMsg& reply) {
+    const auto found = numbers_.find(reply.number);
+    if (found == numbers_.end()) return false;
+    takenByAsker |= found->second == Asker::This;
+    return true;
 }
 
 std::string UrlEncode(const std::string& text) {

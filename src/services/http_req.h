@@ -25,8 +25,9 @@ struct httpRspMsg {
     bool ok = false;  ///< The API accepted the request; `data` is null otherwise.
     std::string tag;
     Json::Value data;
-    int code = 0;       ///< The HTTP status.
-    std::string error;  ///< Why the request did not get through.
+    int code = 0;         ///< The HTTP status.
+    std::string error;    ///< Why the request did not get through.
+    uint64_t number = 0;  ///< Of the request that it answers; 0 for none of this client's.
 
     /// Whether this is an accepted reply to that method.
     bool is(std::string_view method) const { return ok && tag == method; }
@@ -47,6 +48,9 @@ inline constexpr Broadcast<const httpRspMsg> kHttpReply{"notify_http_rsp"};
 /// The request did not get through.
 inline constexpr Broadcast<const httpRspMsg> kHttpError{"notify_http_rsp_error"};
 inline constexpr Broadcast<const httpRspImg> kHttpImage{"notify_http_rsp_img"};
+/// Right after `kHttpReply`: an accepted reply that no screen which asked for it took, as it is gone or no
+/// longer listens. Nobody has acted on it for the player then.
+inline constexpr Broadcast<const httpRspMsg> kOrphanedReply{"notify_http_rsp_orphaned"};
 
 /// The methods of earlier requests that a request must wait for, because what it asks of the server, or what
 /// its reply means on screen, depends on their outcome.
@@ -72,24 +76,28 @@ public:
     /// Shows why the API refused a request; set at launch.
     std::function<void(const std::string& text)> showToast = [](auto&) {};
 
-    /// An unknown module sends nothing.
-    void requestWithParam(const std::string& tag, Json::Value param, phpModule module);
+    /// Each request has a number, which its reply carries; 0 means that nothing was sent. An unknown module
+    /// sends nothing.
+    uint64_t requestWithParam(const std::string& tag, Json::Value param, phpModule module);
     /// The same, but the request goes out only once every earlier request with one of those tags has been
     /// answered or has failed, also when the caller is gone by then. It is signed now, so that it speaks for
     /// the player of now. Requests that concern the player's balances wait so for each other in any case.
-    void requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param, phpModule module);
+    uint64_t requestAfter(const Awaiting& earlier, const std::string& tag, Json::Value param,
+                          phpModule module);
     /// Broadcasts `kHttpImage`, or nothing when the address, the download or the picture is bad.
     void loadImg(const std::string& url, const std::string& tag);
     /// Sends the picture to the user API as a JPEG file; nothing happens when it cannot be saved as one.
-    void upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
-                   const Awaiting& earlier = {});
+    uint64_t upLoadImg(const std::string& tag, Json::Value param, const ImagePtr& picture,
+                       const Awaiting& earlier = {});
 
     /// The request object: the parameters, and the fields that identify the player and the build.
     Json::Value addCommonData(Json::Value param) const;
     /// Adds the signature to a request object.
     static void encryptData(Json::Value& request);
     /// Turns the answer to a request into its broadcast.
-    void reqFinished(const std::string& tag, const http::Response& response) const;
+    void reqFinished(uint64_t number, const std::string& tag, const http::Response& response) const;
+    /// The number of the latest request with that tag, answered or not; 0 for none.
+    uint64_t latest(std::string_view tag) const;
 
 private:
     /// A request that has not been answered yet, sent or not.
@@ -100,26 +108,56 @@ private:
     };
 
     std::string signedText(Json::Value param) const;
-    void send(const Awaiting& earlier, const std::string& tag, http::Request request);
+    uint64_t send(const Awaiting& earlier, const std::string& tag, http::Request request);
     /// Sends what waits for nothing earlier any more.
     void sendWhatIsFree();
     bool waitsForEarlier(std::map<uint64_t, Pending>::const_iterator request) const;
 
     std::map<uint64_t, Pending> pending_;  // In the order they were asked for.
+    std::map<std::string, uint64_t, std::less<>> latest_;
     uint64_t lastNumber_ = 0;
 };
 
-/// Calls an API method, whose name is also the tag of the reply.
+/// The requests whose answers one screen acts on: those that it asked for, and those asked for on its
+/// behalf, by a popup on it or by the shop model. A reply to any other request, such as one that an earlier
+/// visit of the same screen asked for, is not its business. A reply that no screen which asked for it takes
+/// is orphaned (`kOrphanedReply`).
+class Awaited {
+public:
+    Awaited() = default;
+    Awaited(const Awaited&) = delete;
+    Awaited& operator=(const Awaited&) = delete;
+
+    /// Who asked for a request.
+    enum class Asker { This, Another };
+
+    /// Calls an API method for this screen, as `niu::callApi` does.
+    uint64_t callApi(const std::string& method, Json::Value params = json::object(),
+                     phpModule module = PHP_USER);
+    uint64_t callApi(const Awaiting& earlier, const std::string& method, Json::Value params = json::object(),
+                     phpModule module = PHP_USER);
+    /// A request whose answer this screen acts on, though it was made elsewhere. Nothing for 0.
+    void expect(uint64_t number, Asker asker = Asker::This);
+    /// Whether the reply answers one of them. The screen calls it as it hears the reply. The numbers are
+    /// kept for the screen's life, a few for each tap.
+    bool take(const httpRspMsg& reply);
+
+private:
+    std::map<uint64_t, Asker> numbers_;
+};
+
+/// Calls an API method, whose name is also the tag of the reply, and gives the number of the request. Screens
+/// call it through their own `callApi`, which lets their answers come to them (`Awaited`).
 ///
 ///     callApi("Bank.saveMoney", json::object({{"money", 500.0}}));
 ///
 /// Amounts of coins are passed as doubles. Unsigned numbers and flags are sent, but not signed.
-void callApi(const std::string& method, Json::Value params = json::object(), phpModule module = PHP_USER);
+uint64_t callApi(const std::string& method, Json::Value params = json::object(), phpModule module = PHP_USER);
 /// Calls it once the earlier requests of those methods have been answered.
 ///
 ///     callApi(after("Slots.bet", "Slots.changeCard"), "Slots.settlement");
-void callApi(const Awaiting& earlier, const std::string& method, Json::Value params = json::object(),
-             phpModule module = PHP_USER);
+uint64_t callApi(const Awaiting& earlier, const std::string& method, Json::Value params = json::object(),
+                 phpModule module = PHP_USER);
 
 /// Percent-encoding as for a form, with "+" for a space.
 std::string UrlEncode(const std::string& text);

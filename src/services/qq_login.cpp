@@ -31,7 +31,7 @@ void onQQAnswer(const std::string& text) {
     params["sex"] = json::getString(answer, "gender") == "男" ? kMale : kFemale;
     params["sitemid"] = openid;
     params["mobileOperator"] = localInfo::getMobileOperator();
-    callApi(kAccountSignIn, std::move(params));
+    qqLoginHooks().forScene(callApi(kAccountSignIn, std::move(params)));
 }
 
 }  // namespace niu

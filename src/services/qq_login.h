@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct QQLoginHooks {
     std::function<void(const std::string& text)> showBusy = [](auto&) {};
     std::function<void()> removeBusy = [] {};
     std::function<void(const std::string& text)> showToast = [](auto&) {};
+    /// Lets the scene on screen hear the answer to the sign-in of that number.
+    std::function<void(uint64_t number)> forScene = [](uint64_t) {};
 };
 QQLoginHooks& qqLoginHooks();
 

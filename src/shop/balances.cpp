@@ -2,10 +2,16 @@
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
+#include "shop/exchange_order.h"
+#include "shop/vip_purchase.h"
 #include "ui/toast.h"
 
 namespace niu {
 namespace {
+
+void takeCoins(const Json::Value& data) {
+    me().coins = json::getInt64(data, "money");
+}
 
 void takeBalances(const Json::Value& data) {
     me().coins = json::getInt64(data, "money");
@@ -33,9 +39,42 @@ void takeDelivery(const Json::Value& data) {
 }
 
 void takeReliefCoins(const Json::Value& data) {
-    me().coins = json::getInt64(data, "money");
+    takeCoins(data);
     toast(formatted("恭喜您获得系统赠送%d金币，今天运气不错，将会获得多次赠送。",
                     json::getInt(data, "rewardMoney")));
+}
+
+void takeSafeBalances(const Json::Value& data) {
+    takeCoins(data);
+    me().safeMoney = json::getInt64(data, "freezemoney");
+}
+
+void takeExchangeBalances(const Json::Value& data) {
+    takeCoins(data);
+    me().coupons = json::getInt(data, "leaveRoll");
+}
+
+void keepOrphanedBalances(const httpRspMsg& reply) {
+    if (!reply.ok || !reply.done()) return;
+    const std::string_view method = reply.tag;
+    const Json::Value& data = reply.data;
+    if (method == "Slots.bet" || method == "Slots.changeCard" || method == "Slots.settlement" ||
+        method == kReliefMethod || method == "Clientbase.rewardPromotion" ||
+        method == "Clientbase.guestBingding") {
+        takeCoins(data);
+    } else if (method == "Clientbase.loginReward") {
+        // As the daily panel does: a reply without coins leaves them.
+        if (json::getInt64(data, "money") > 0) takeCoins(data);
+    } else if (method == "Bank.saveMoney" || method == "Bank.getMoney") {
+        takeSafeBalances(data);
+    } else if (method == kBuyVipMethod) {
+        adoptVip(reply);
+    } else if (method == kCreateExchangeOrder) {
+        takeExchangeBalances(data);
+    } else {
+        return;
+    }
+    post(kUpdateMyInfo);
 }
 
 }  // namespace niu

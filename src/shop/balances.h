@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "services/http_req.h"
 
 // Copies balances from the API's replies into the player's record, and announces the change.
 namespace niu {
@@ -17,5 +18,16 @@ inline constexpr int kReliefUsedUp = -2;
 
 /// From a `kReliefMethod` that was granted. It announces the coins to the player only.
 void takeReliefCoins(const Json::Value& data);
+
+/// From an accepted "Bank.saveMoney" or "Bank.getMoney": the coins in hand and in the safe.
+void takeSafeBalances(const Json::Value& data);
+
+/// From an accepted "Exchangemanger.createExtOrder": the coins and coupons left.
+void takeExchangeBalances(const Json::Value& data);
+
+/// For a reply whose asker is gone (`kOrphanedReply`): copies the balances that its handler would have
+/// copied into the player's record, and announces them, so that every screen shows what the server holds.
+/// Nothing for a method whose reply carries no balances, or for a refusal.
+void keepOrphanedBalances(const httpRspMsg& reply);
 
 }  // namespace niu

@@ -77,6 +77,8 @@ void BankruptBuyView::onRewardClick(Widget* sender) {
     picked_ = sender->tag();
     stillBoxes();
     for (const GiftBox& gift : boxes_) gift.chest->setTouchable(false);
+    // From now on the deliveries that the model asks for may be that of this purchase.
+    observe(kDeliveryAsked, [this](uint64_t number) { expect(number, Awaited::Asker::Another); });
     shop().buyOffer(goods_, SOURCE_BANKRUPT);
 }
 
@@ -96,8 +98,6 @@ void BankruptBuyView::showResult(int64_t coins, int64_t box1, int64_t box2) {
     int64_t other = box1;
     for (const GiftBox& gift : boxes_) {
         gift.number->setVisible(true);
-        // With no box picked, this is the purchase of an earlier popup.
-        if (picked_ == 0) continue;
         const bool picked = gift.chest->tag() == picked_;
         gift.number->setText(std::to_string(picked ? coins : std::exchange(other, box2)));
         gift.chest->setPictures("xzzs.png");

@@ -4,6 +4,7 @@
 #include "app/myinfo.h"
 #include "net/messages/lobby_messages.h"
 #include "services/audio_manage.h"
+#include "shop/balances.h"
 #include "shop/exchange_order.h"
 #include "shop/input_phone.h"
 #include "shop/shop_model.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr char kGetGoods[] = "Exchangemanger.get";
 constexpr char kGetLog[] = "Exchangemanger.getMyExtLog";
 
-void askExchange(const char* method) {
-    callApi(method, json::object({{"version", 0}, {"gameid", kGameId}}), PHP_EXCHANGE);
+Json::Value exchangeQuery() {
+    return json::object({{"version", 0}, {"gameid", kGameId}});
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void exchangeScene::onEnterTransitionDidFinish() {
     // The shop model stores the refreshed balances and announces them.
     observe(kUpdateMyInfo, &exchangeScene::showGemTickets);
     Loading::show("正在获取商品...");
-    askExchange(kGetGoods);
+    callApi(kGetGoods, exchangeQuery(), PHP_EXCHANGE);
     // Every reply takes the busy indicator away, so the balances must not come before the goods.
     shopModel::updateUserInfoSilently(after(kGetGoods));
     showGemTickets();
@@ -45,7 +46,7 @@ void exchangeScene::getExchangeRecord() {
     records_.clear();
     recordTable_->reloadData();
     Loading::show("正在获取记录...");
-    askExchange(kGetLog);
+    callApi(kGetLog, exchangeQuery(), PHP_EXCHANGE);
 }
 
 void exchangeScene::buyBtnClicked(size_t index) {
@@ -64,7 +65,7 @@ void exchangeScene::buyBtnClicked(size_t index) {
 
 void exchangeScene::exchangeit(const exchangeGoods& goods) {
     pending_ = Pending{goods.name};
-    orderExchange(goods.gid);
+    callApi(kCreateExchangeOrder, exchangeOrder(goods.gid), PHP_EXCHANGE);
 }
 
 void exchangeScene::onMessage(Message& message) {
@@ -110,8 +111,7 @@ void exchangeScene::httpReqImg(const httpRspImg& picture) {
 void exchangeScene::onOrderAnswered(const httpRspMsg& reply) {
     const bool done = reply.done();
     if (done) {
-        me().coins = json::getInt64(reply.data, "money");
-        me().coupons = json::getInt(reply.data, "leaveRoll");
+        takeExchangeBalances(reply.data);
         for (exchangeGoods& goods : goods_)
             if (goods.gid == json::getInt(reply.data, "gid"))
                 goods.amount = json::getInt(reply.data, "amount");

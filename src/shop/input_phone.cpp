@@ -35,7 +35,12 @@ inputphone::inputphone(int mode) : mode_(mode) {
 }
 
 void inputphone::submit() {
-    if (!isRecovery()) return orderExchange(mode_, json::object({{"phone", phone_->text()}}));
+    if (!isRecovery()) {
+        // The exchange scene, on whose behalf this asks, handles the answer.
+        callApi(kCreateExchangeOrder, exchangeOrder(mode_, json::object({{"phone", phone_->text()}})),
+                PHP_EXCHANGE);
+        return;
+    }
     callApi(kGetPassword, json::object({{"phoneno", phone_->text()}}));
     Loading::show("正在找回密码...");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/immortal.h"
 #include "engine/storage/settings.h"
 #include "shop/balances.h"
+#include "ui/base_layer.h"
 #include "ui/loading.h"
 #include "ui/toast.h"
 
@@ -42,6 +43,7 @@ const char* cardOutcome(int result) {
 shopModel::shopModel() {
     observe(kHttpReply, &shopModel::httpReqSuccess);
     observe(kHttpError, &shopModel::httpReqError);
+    observe(kOrphanedReply, [](const httpRspMsg& reply) { keepOrphanedBalances(reply); });
 }
 
 shopModel* shopModel::getInstance() {
@@ -76,7 +78,7 @@ void shopModel::abandonRequest(const std::string& tag) {
 
 void shopModel::getProductList() {
     if (settings().getInt(kVersionKey, -1) >= globals().vershop && getAllGoods()) return;
-    callApi(kShopList, json::object({{"version", 0}, {"gameid", kGameId}}), PHP_PAYCENTER);
+    ask({}, kShopList, json::object({{"version", 0}, {"gameid", kGameId}}), PHP_PAYCENTER);
 }
 
 void shopModel::onProductList(const Json::Value& list) {
@@ -128,13 +130,20 @@ const product* shopModel::getMostExpensiveGoodsForFastPay() {
 
 void shopModel::exchangeCard(const std::string& cardNo, const std::string& password) {
     Loading::show("兑换验证中...");
-    callApi(kEmployCard, json::object({{"cardno", cardNo}, {"password", password}, {"gameid", kGameId}}),
-            PHP_PAYCENTER);
+    ask({}, kEmployCard, json::object({{"cardno", cardNo}, {"password", password}, {"gameid", kGameId}}),
+        PHP_PAYCENTER);
 }
 
-void shopModel::updateUserInfoSilently(const Awaiting& earlier) {
+uint64_t shopModel::updateUserInfoSilently(const Awaiting& earlier) {
     getInstance();  // Somebody must hear the reply.
-    callApi(earlier, kGetGameInfo);
+    return ask(earlier, kGetGameInfo);
+}
+
+uint64_t shopModel::ask(const Awaiting& earlier, const std::string& method, Json::Value params,
+                        phpModule module) {
+    const uint64_t number = callApi(earlier, method, std::move(params), module);
+    BaseLayer::expectForShownScene(number);
+    return number;
 }
 
 }  // namespace niu

@@ -17,6 +17,10 @@ struct paymentRecord {
     std::string payTime;
 };
 
+/// The number of a "Clientbase.getPayInfo" request that the model has just made, for an offer that waits for
+/// the delivery of its purchase to hear the answer.
+inline constexpr Broadcast<const uint64_t> kDeliveryAsked{"delivery_asked"};
+
 /// Knows what can be bought and what is being bought. From its first use on it hears every HTTP reply of the
 /// application, whoever asked.
 class shopModel : public Observer {
@@ -45,17 +49,18 @@ public:
     /// Offers the dearest quick-buy product, giving the reason first.
     void buyRoomMostExpensiveGoods(const std::string& reason);
     /// An offer's buy button: orders a phone-bill product at once, and opens the chooser for any other.
-    void buyOffer(const product& goods, OrderSource source);
+    /// The number of the order's request, or 0 when the chooser was opened instead.
+    uint64_t buyOffer(const product& goods, OrderSource source);
 
     // Orders and deliveries.
 
-    void androidOrder(int payMode, int gid, int source);
+    uint64_t androidOrder(int payMode, int gid, int source);
     /// A game server says that this order was delivered.
     void needupdateInfo(const std::string& orderNo);
     void exchangeCard(const std::string& cardNo, const std::string& password);
     /// Brings the player's balances up to date, with no busy indicator, once what changes them has been
     /// answered, and the requests of any methods given.
-    static void updateUserInfoSilently(const Awaiting& earlier = {});
+    static uint64_t updateUserInfoSilently(const Awaiting& earlier = {});
 
     /// The host's two reports of how a payment ended.
     void sendSMSisOK1(int result);
@@ -65,6 +70,9 @@ private:
     static constexpr char kShopList[] = "Shoplist.get";
     static constexpr char kEmployCard[] = "Cardapi.employ";
 
+    /// Every request of the model's is made on behalf of the scene on screen, which hears the answer too.
+    static uint64_t ask(const Awaiting& earlier, const std::string& method,
+                        Json::Value params = json::object(), phpModule module = PHP_USER);
     void httpReqSuccess(const httpRspMsg& reply);
     void httpReqError(const httpRspMsg& reply);
     void abandonRequest(const std::string& tag);

@@ -75,26 +75,27 @@ void shopModel::buyRoomMostExpensiveGoods(const std::string& reason) {
     fastPay(goods->name, formatted(format, reason, goods->price, goods->exchangenum));
 }
 
-void shopModel::buyOffer(const product& goods, OrderSource source) {
+uint64_t shopModel::buyOffer(const product& goods, OrderSource source) {
     if (goods.isOnPhoneBill()) return androidOrder(globals().pmode, goods.gid, source);
     payModeChoose::show()->goodsInfoOfChoose(goods, source);
+    return 0;
 }
 
-void shopModel::androidOrder(int payMode, int gid, int source) {
+uint64_t shopModel::androidOrder(int payMode, int gid, int source) {
     // The purchase kept is that of the last reply, which must be that of the last order.
-    callApi(after(kCreateOrder), kCreateOrder,
-            json::object({{"gid", gid},
-                          {"mtype", localInfo::getMobileOperator()},
-                          {"pmode", payMode},
-                          {"source", source},
-                          {"imsi", localInfo::getIMSI()},
-                          {"imei", localInfo::getDeviceNO()},
-                          {"gameid", kGameId},
-                          {"money", static_cast<double>(me().coins)},
-                          {"coins", 0},
-                          {"appVersion", localInfo::getAndroidVersionCode()},
-                          {"uuid", localInfo::getUUID()}}),
-            PHP_PAYCENTER);
+    return ask(after(kCreateOrder), kCreateOrder,
+               json::object({{"gid", gid},
+                             {"mtype", localInfo::getMobileOperator()},
+                             {"pmode", payMode},
+                             {"source", source},
+                             {"imsi", localInfo::getIMSI()},
+                             {"imei", localInfo::getDeviceNO()},
+                             {"gameid", kGameId},
+                             {"money", static_cast<double>(me().coins)},
+                             {"coins", 0},
+                             {"appVersion", localInfo::getAndroidVersionCode()},
+                             {"uuid", localInfo::getUUID()}}),
+               PHP_PAYCENTER);
 }
 
 void shopModel::onOrderAccepted(const Json::Value& order) {
@@ -150,7 +151,8 @@ void shopModel::sendSMSisOK(int result, const std::string& productName, int sour
 void shopModel::needupdateInfo(const std::string& orderNo) {
     if (orderNo.empty() || orderNo == lastCredited_) return;
     Loading::show("发货中...");
-    callApi(kGetPayInfo, json::object({{"pdealno", orderNo}}));
+    const uint64_t number = ask({}, kGetPayInfo, json::object({{"pdealno", orderNo}}));
+    post(kDeliveryAsked, number);
 }
 
 void shopModel::onPayInfo(const httpRspMsg& reply) {

@@ -4,18 +4,24 @@
 #include "app/myinfo.h"
 #include "shop/shop_scene.h"
 #include "ui/alert_view.h"
+#include "ui/base_layer.h"
 #include "ui/toast.h"
 
 namespace niu {
 
-void buyVIPOk() {
-    callApi(kBuyVipMethod);
+uint64_t buyVIPOk() {
+    const uint64_t number = callApi(kBuyVipMethod);
+    BaseLayer::expectForShownScene(number);
+    return number;
 }
 
-void offerVip(Node* parent) {
+void offerVip(Node* parent, std::function<void(uint64_t)> asked) {
     const std::string text = formatted("vip用户开启私人场和仓库功能，是否花费%d金币开启%d天VIP?",
                                        me().vipPrice, me().vipPriceDays);
-    question(buyVIPOk)->show(text, parent);
+    question([asked = std::move(asked)] {
+        const uint64_t number = buyVIPOk();
+        if (asked) asked(number);
+    })->show(text, parent);
 }
 
 void adoptVip(const httpRspMsg& reply) {

@@ -3,6 +3,7 @@
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
 #include "services/audio_manage.h"
+#include "shop/balances.h"
 #include "shop/set_password.h"
 #include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
@@ -29,18 +30,24 @@ EditBox* addEntry(Widget* page, std::string_view placeholder, float depth) {
     return place(page, editBox("bxx4_n.png", placeholder, kLongestEntry), Anchor::Top, {0, -depth});
 }
 
-void sendAmount(const char* method, const EditBox& entry, const char* failure, Json::Value params) {
+/// The request's parameters with the amount typed in, or nothing when the amount cannot be asked for.
+std::optional<Json::Value> withAmount(const EditBox& entry, const char* failure, Json::Value params) {
     playClick();
     const int64_t amount = leadingNumber(entry.text());
-    if (amount <= 0) return toast("钱数必须大于0");
-    if (amount > kLargestAmount) return toast(failure);
+    if (amount <= 0) {
+        toast("钱数必须大于0");
+        return std::nullopt;
+    }
+    if (amount > kLargestAmount) {
+        toast(failure);
+        return std::nullopt;
+    }
     params["money"] = static_cast<double>(amount);
-    callApi(method, std::move(params));
+    return params;
 }
 
 void updateMoney(const Json::Value& data) {
-    me().coins = json::getInt64(data, "money");
-    me().safeMoney = json::getInt64(data, "freezemoney");
+    takeSafeBalances(data);
     post(kUpdateMyInfo);
 }
 
@@ -59,8 +66,9 @@ bool warehouse::showIfEntitled() {
 
 void warehouse::showOrOfferVip() {
     if (showIfEntitled()) return;
-    question(buyVIPOk)->show(
-        formatted("需要VIP用户才能使用仓库，是否花费%d金币开启%d天VIP?", me().vipPrice, me().vipPriceDays));
+    question([] { buyVIPOk(); })
+        ->show(formatted("需要VIP用户才能使用仓库，是否花费%d金币开启%d天VIP?", me().vipPrice,
+                         me().vipPriceDays));
 }
 
 warehouse::warehouse() {
@@ -109,12 +117,14 @@ void warehouse::showBalances() {
 }
 
 void warehouse::deposit() {
-    sendAmount(kSaveMoney, *depositAmount_, kDepositFailed, json::object());
+    if (auto params = withAmount(*depositAmount_, kDepositFailed, json::object()))
+        callApi(kSaveMoney, std::move(*params));
 }
 
 void warehouse::withdraw() {
-    sendAmount(kGetMoney, *withdrawAmount_, kWithdrawalFailed,
-               json::object({{"bankPWD", password_->text()}}));
+    if (auto params =
+            withAmount(*withdrawAmount_, kWithdrawalFailed, json::object({{"bankPWD", password_->text()}})))
+        callApi(kGetMoney, std::move(*params));
 }
 
 void warehouse::httpReqSuccess(const httpRspMsg& reply) {
@@ -130,7 +140,8 @@ void warehouse::onDeposited(const httpRspMsg& reply) {
             depositAmount_->setText("");
             updateMoney(reply.data);
             return toast("存金币成功");
-        case kVipExpired: return question(buyVIPOk)->show("您的vip期限已过期，是否继续购买?", this);
+        case kVipExpired:
+            return question([this] { expect(buyVIPOk()); })->show("您的vip期限已过期，是否继续购买?", this);
         case kNotIdle: return toast("非空闲时间无法存入金币");
         case kDepositByBanker: return toast("您是荘家不能保险箱操作");
         default: return toast(kDepositFailed);

@@ -9,13 +9,28 @@
 #include "ui/toast.h"
 
 namespace niu {
+namespace {
+
+BaseLayer* shownLayer = nullptr;
+
+}  // namespace
+
+BaseLayer::~BaseLayer() {
+    if (shownLayer == this) shownLayer = nullptr;
+}
+
+void BaseLayer::expectForShownScene(uint64_t number, Awaited::Asker asker) {
+    if (shownLayer) shownLayer->replies_.expect(number, asker);
+}
 
 void BaseLayer::onEnterTransitionDidFinish() {
+    shownLayer = this;
     observeServers();
     startHeartBeat();
 }
 
 void BaseLayer::onExitTransitionDidStart() {
+    if (shownLayer == this) shownLayer = nullptr;
     stopObservingAll();
     stopHeartBeat();
 }
@@ -26,8 +41,12 @@ void BaseLayer::observeServers() {
     observe(kSocketConnecting, &BaseLayer::onSocketConnecting);
     observe(kSocketDisconnected, &BaseLayer::onSocketDisconnected);
     observe(kHttpImage, &BaseLayer::httpReqImg);
-    observe(kHttpReply, &BaseLayer::httpReqSuccess);
-    observe(kHttpError, &BaseLayer::httpReqError);
+    observe(kHttpReply, [this](const httpRspMsg& reply) {
+        if (replies_.take(reply)) httpReqSuccess(reply);
+    });
+    observe(kHttpError, [this](const httpRspMsg& reply) {
+        if (replies_.take(reply)) httpReqError(reply);
+    });
     observe(kResume, &BaseLayer::onResume);
     observe(kPause, &BaseLayer::onPause);
 }

@@ -11,8 +11,28 @@ namespace niu {
 /// The base of the main layer of every scene that talks to the lobby server or the API. From the end of its
 /// entry to the start of its exit it turns their broadcasts into virtual calls, logs in when the connection
 /// comes up, keeps the heartbeat and offers to reconnect. Overrides of the two hooks call the base's.
+///
+/// Of the API's replies it hears only those to its own requests, made with its `callApi`, and to those made
+/// on its behalf while it was on screen (`expectForShownScene`).
 class BaseLayer : public Layer {
+public:
+    /// Lets the layer of the scene that is fully on screen, if any, hear the reply to that request too, as
+    /// one that was made on its behalf by a popup, a dialog or the shop model; `asker` says whether the layer
+    /// counts as the one that asked.
+    static void expectForShownScene(uint64_t number, Awaited::Asker asker = Awaited::Asker::Another);
+
 protected:
+    BaseLayer() = default;
+    ~BaseLayer() override;
+
+    template <class... Args>
+    uint64_t callApi(Args&&... args) {
+        return replies_.callApi(std::forward<Args>(args)...);
+    }
+    void expect(uint64_t number, Awaited::Asker asker = Awaited::Asker::This) {
+        replies_.expect(number, asker);
+    }
+
     void onEnterTransitionDidFinish() override;
     /// Stops all of the layer's observing, also what a subclass started.
     void onExitTransitionDidStart() override;
@@ -38,6 +58,9 @@ protected:
     bool refuseOffline();
 
     TextDictionary textDictionary;
+
+private:
+    Awaited replies_;
 };
 
 }  // namespace niu

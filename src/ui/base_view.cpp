@@ -7,8 +7,12 @@ namespace niu {
 
 baseView::baseView() : ColorLayer({0, 0, 0, 0}) {
     observe(kHttpImage, &baseView::httpReqImg);
-    observe(kHttpReply, &baseView::httpReqSuccess);
-    observe(kHttpError, &baseView::httpReqError);
+    observe(kHttpReply, [this](const httpRspMsg& reply) {
+        if (replies_.take(reply)) httpReqSuccess(reply);
+    });
+    observe(kHttpError, [this](const httpRspMsg& reply) {
+        if (replies_.take(reply)) httpReqError(reply);
+    });
     setSwallowsTouches(true);
     setTouchListener([this](const Touch& touch) {
         touchBegan(touch);

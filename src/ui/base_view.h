@@ -1,16 +1,31 @@
 #pragma once
 
 #include "services/http_req.h"
+#include "ui/base_layer.h"
 #include "ui/layout.h"
 #include "ui/text_dictionary.h"
 
 namespace niu {
 
-/// The base of every popup: a layer over the whole screen that swallows touches and hears every HTTP reply.
+/// The base of every popup: a layer over the whole screen that swallows touches. Of the API's replies it
+/// hears those to its own requests, made with its `callApi`, as long as it is open; so does the scene on
+/// screen when the request is made, on whose behalf the popup asks.
 class baseView : public ColorLayer {
 public:
     /// The popup is transparent until `initWithBlack`.
     baseView();
+
+    /// Calls an API method for this popup, as `niu::callApi` does.
+    template <class... Args>
+    uint64_t callApi(Args&&... args) {
+        const uint64_t number = replies_.callApi(std::forward<Args>(args)...);
+        BaseLayer::expectForShownScene(number);
+        return number;
+    }
+    /// A request made elsewhere whose answer this popup acts on; `asker` says whether it is the popup's own.
+    void expect(uint64_t number, Awaited::Asker asker = Awaited::Asker::This) {
+        replies_.expect(number, asker);
+    }
 
 protected:
     /// Dims the scene behind the popup; `touchBegan` is then no longer called.
@@ -28,6 +43,9 @@ protected:
     virtual void touchBegan(const Touch&) {}
 
     TextDictionary textDictionary;
+
+private:
+    Awaited replies_;
 };
 
 }  // namespace niu

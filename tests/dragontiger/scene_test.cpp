@@ -8,6 +8,7 @@
 #include "shop/shop_model.h"
 #include "tests/support/errands.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/wire.h"
 
@@ -181,9 +182,7 @@ TEST_F(DTTable, PushesAboutOtherPlayersChangeNothing) {
 TEST_F(DTTable, ARoomListTooShortForItsProductOffersNothing) {
     shop();
     post(kHttpReply,
-         {.ok = true,
-          .tag = "Shoplist.get",
-          .data = json::parseObject(R"({"result":1,"list":[{"name":"x","price_int":6}]})").value()});
+         test::replyToLatest("Shoplist.get", R"({"result":1,"list":[{"name":"x","price_int":6}]})"));
     ASSERT_TRUE(shop().getGoodsBuyPid("x"));
     // A later sign-in brought fewer rooms than the first.
     globals().roomList.assign(3, {.fastpayname = "x"});

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Half of the inputs get the envelope of an accepted reply, so that they reach its readers.
     const std::string body = wrapped ? R"({"flag":200,"data":{"result":1,)" + bytes + "}}" : bytes;
-    httpReq::getInstance()->reqFinished(method, {.ok = true, .status = 200, .body = body});
+    httpReq::getInstance()->reqFinished(httpReq::getInstance()->latest(method), method,
+                                        {.ok = true, .status = 200, .body = body});
     if (const auto answer = json::parseObject(body); answer && method == kGuestSignIn) {
         applySignInReply(json::member(*answer, "data"), false);
         // The lobby must not dial whatever address that held.

@@ -4,7 +4,9 @@
 #include "lobby/more_game_view.h"
 #include "lobby/private_lobby.h"
 #include "net/socket_manager.h"
+#include "panels/feedback.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/wire.h"
 #include "ui/loading.h"
@@ -31,9 +33,7 @@ protected:
         ASSERT_TRUE(SocketManager::getInstance()->deliver(frame));
         wait(0.6f);
     }
-    static void answer(const std::string& method, std::string_view data) {
-        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value()});
-    }
+    static void answer(const std::string& method, std::string_view data) { test::answerLatest(method, data); }
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
 };
 
@@ -91,6 +91,7 @@ TEST_F(Lobby, HeedsOnlyThePlayersOwnPushes) {
     receive(145, kOk + "4:7 2:10");
     receive(145, kOk + "4:7 2:10");
     EXPECT_EQ(drawn("gd8_n.png").size(), 1u);
+    feedback::show();
     answer("Feedback.getHistory", "{}");
     EXPECT_FALSE(shows("gd8_n.png"));
 }
@@ -99,11 +100,11 @@ TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
     auto& host = test::FakeHost::install(
         {{"isInstallApp(Ljava/lang/String;)Z", true}, {"launchApp(Ljava/lang/String;)V", {}}});
     MoreGameView::show();
-    wait(1);
     answer("Clientbase.getPromotionStatus", R"({"result": 1, "games": [
         {"gameid": 1, "status": 1, "pack": "a", "desc": "installed"},
         {"gameid": 2, "status": 2, "pack": "b", "desc": "first due"},
         {"gameid": 3, "status": 2, "pack": "c", "desc": "second due"}]})");
+    wait(1);
     EXPECT_EQ(drawn("gd6_n.png").size(), 2u);
     EXPECT_LT(drawn("installed").at(0).rect.top(), drawn("second due").at(0).rect.top());
 

@@ -9,11 +9,13 @@
 #include "panels/lo_re_view.h"
 #include "panels/myinfoview.h"
 #include "panels/notice.h"
+#include "panels/panel_kit.h"
 #include "panels/setting_view.h"
 #include "panels/toplist.h"
 #include "services/audio_manage.h"
 #include "tests/support/api_server.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "ui/amounts.h"
 #include "ui/loading.h"
@@ -26,14 +28,18 @@ class Panels : public test::Stage {
 protected:
     Panels() { config().userApiUrl = "http://127.0.0.1:1/"; }
 
-    static void answer(const std::string& method, std::string_view data) {
-        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value(), .error = {}});
-    }
+    static void answer(const std::string& method, std::string_view data) { test::answerLatest(method, data); }
     static void typeInto(const std::string& what, const std::string& text) {
         tapOn(what);
         input().text(text);
     }
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
+    /// A guest's binding to an account name, sent.
+    static void bindToName() {
+        typeInto(kAccountRuleHint, "name");
+        typeInto("请输入密码", "p");
+        tapOn("ann1_n.png");
+    }
 };
 
 TEST(RankAmounts, AreAbbreviatedWithRealDivision) {
@@ -106,7 +112,7 @@ TEST_F(Panels, TheProfileKeepsWhatWasSubmittedAndClosesOnARefusal) {
     myinfoview::show();
     typeInto("grxx6_n.png", "三");
     tapOn("tc_n.png");
-    post(kHttpReply, {.tag = "Clientbase.updateUser", .data = {}, .error = {}});
+    post(kHttpReply, test::replyToLatest("Clientbase.updateUser", "", false));
     EXPECT_EQ(myinfoview::getInstance(), nullptr);
     EXPECT_EQ(me().nickname, "牛一");
 
@@ -137,6 +143,7 @@ TEST_F(Panels, TheDailyPanelIgnoresAStrayPictureAndARewardWithoutABalance) {
     post(kHttpImage, {"-1", std::make_shared<Image>(4, 4)});
     answer("Clientbase.getNotice", R"({"msg":[]})");
     EXPECT_FALSE(shows("gd8_n.png"));
+    tapOn("ggao3_n.png");
     answer("Clientbase.loginReward", R"({"result":1,"rewardMoney":9})");
     EXPECT_EQ(me().coins, 500);
     EXPECT_TRUE(shows("ggao24_n.png"));
@@ -145,6 +152,7 @@ TEST_F(Panels, TheDailyPanelIgnoresAStrayPictureAndARewardWithoutABalance) {
 TEST_F(Panels, ABindingAdoptsTheLoginOfTheReply) {
     me().sid = kLoginGuest;
     bindPhone::show(bindPhone::kGuest);
+    bindToName();
     answer("Register.userNameBinding", R"({"result":1})");  // For a page that was never built.
     answer("Clientbase.guestBingding", R"({"result":1,"type":2,"phoneno":"139","password":"p","money":5e9})");
     EXPECT_EQ(globals().getLastLoginType(), 101);
@@ -156,6 +164,7 @@ TEST_F(Panels, ABindingAdoptsTheLoginOfTheReply) {
 TEST_F(Panels, ABindingThatIsRefusedSaysWhyAndStoresNothing) {
     me().sid = kLoginGuest;
     bindPhone::show(bindPhone::kGuest);
+    bindToName();
     answer("Clientbase.guestBingding", R"({"result":-4})");
     answer("Clientbase.guestBingding", R"({"result":-6,"type":1})");
     wait(0.1f);
@@ -175,6 +184,9 @@ TEST_F(Panels, ABindingThatIsRefusedSaysWhyAndStoresNothing) {
         wait(0.1f);
         EXPECT_TRUE(shows(text)) << data;
     }
+    tapOn("绑定手机");
+    typeInto("请输入手机号码", "13900000000");
+    tapOn("wen16_n.png");
     answer("Register.getIdcode", R"({"result":0})");
     wait(0.1f);
     EXPECT_TRUE(shows("该手机号已经被绑定了"));

@@ -16,6 +16,7 @@
 #include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
 
@@ -57,7 +58,7 @@ protected:
     }
 
     static void answer(const std::string& method, const std::string& data) {
-        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value()});
+        test::answerLatest(method, data);
     }
     /// The requests since the last call, as "path parameters".
     std::vector<std::string> requests() {
@@ -209,9 +210,11 @@ TEST_F(Shop, TheLuckyBoxesOpenOnlyForTheirOwnPurchase) {
     tap(drawn("bzbx.png").at(1).rect.centre());
     tapOn("bzbx.png");
     EXPECT_THAT(requests(), SizeIs(1));
+    shop().needupdateInfo("another");
     deliver("another");
     EXPECT_THAT(drawn("xzzs.png"), IsEmpty());
 
+    shop().needupdateInfo("bankrupt");
     answer("Clientbase.getPayInfo", delivery);
     std::vector<std::string> numbers;
     for (const Drawn& each : drawn("shuzi21_n.png")) numbers.push_back(each.appearance.text);
@@ -239,7 +242,10 @@ TEST_F(Shop, AFailedRefreshLeavesTheExchangesBalancesAlone) {
 TEST_F(Shop, EachExchangeTableShowsItsOwnListWhicheverTabIsOpen) {
     const auto answerLog = [] {
         const auto log = json::parseArray(R"([{"gid":1,"name":"horn","roll":9,"extime":"","status":""}])");
-        post(kHttpReply, {.ok = true, .tag = "Exchangemanger.getMyExtLog", .data = log.value()});
+        post(kHttpReply, {.ok = true,
+                          .tag = "Exchangemanger.getMyExtLog",
+                          .data = log.value(),
+                          .number = httpReq::getInstance()->latest("Exchangemanger.getMyExtLog")});
     };
     director().replaceScene(exchangeScene::scene());
     frames(1);

@@ -9,6 +9,7 @@
 #include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/wire.h"
 #include "ui/navigation.h"
@@ -32,9 +33,7 @@ protected:
         frames(2);
     }
 
-    static void answer(const std::string& method, std::string_view data) {
-        post(kHttpReply, {.ok = true, .tag = method, .data = json::parseObject(data).value()});
-    }
+    static void answer(const std::string& method, std::string_view data) { test::answerLatest(method, data); }
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
     static void deal() {
         tapOn("laohu11_n.png");
@@ -145,6 +144,8 @@ TEST_F(FlipSlotScreen, ChasesThreeLightsRoundTheCabinetWhileTheReelsTurn) {
 
 TEST_F(FlipSlotScreen, StaysSettledWhenAReelStopsLate) {
     deal();
+    // The settlement is on its way when the player changes a card.
+    tapOn("laohu17_n.png");
     change();
     answer("Slots.settlement", kPaid);
     wait(0.3f);
@@ -159,6 +160,8 @@ TEST_F(FlipSlotScreen, StaysSettledWhenAReelStopsLate) {
 }
 
 TEST_F(FlipSlotScreen, CountsAnyLossDown) {
+    deal();
+    tapOn("laohu17_n.png");
     answer("Slots.settlement", R"({"result":1, "rewardMoney":-1e30, "status":4})");
     wait(1);
     EXPECT_TRUE(shows("-9223372036854775808"));

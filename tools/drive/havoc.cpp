@@ -87,8 +87,11 @@ bool sendsPlayerAway(const Sample& sample) {
 
 void deliver(const Sample& sample, bool accepted) {
     if (sample.channel == Sample::Api) {
-        return post(kHttpReply,
-                    {.ok = accepted, .tag = sample.tag, .data = accepted ? sample.data : Json::Value()});
+        // As the answer to the latest request of its method, which a screen may still wait for.
+        return post(kHttpReply, {.ok = accepted,
+                                 .tag = sample.tag,
+                                 .data = accepted ? sample.data : Json::Value(),
+                                 .number = httpReq::getInstance()->latest(sample.tag)});
     }
     OutputPacket sent(sample.command);
     sent._Write(sample.body.data(), static_cast<int>(sample.body.size()));

@@ -4,6 +4,7 @@
 #include "engine/http/http.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/settings.h"
+#include "lobby/lobby_scene.h"
 #include "panels/modify_account_psw.h"
 #include "shop/bankrupt_buy_view.h"
 #include "shop/exchange_scene.h"
@@ -354,6 +355,126 @@ TEST_F(ShopServer, TwoQuickDepositsLeaveTheBalancesOfTheLaterThoughTheFirstIsAns
     EXPECT_EQ(me().coins, 800);
     EXPECT_EQ(me().safeMoney, 200);
     EXPECT_THAT(drawn("携带金币:800"), SizeIs(1));
+}
+
+/// The safe, opened from the lobby, against a server that keeps the coins in hand and in the safe.
+class SafeInTheLobby : public test::Stage {
+protected:
+    SafeInTheLobby() {
+        config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = server.url();
+        me().uid = 7;
+        me().coins = kInHand;
+        me().safeMoney = kInSafe;
+        me().vip = me().bankPasswordSet = 1;
+        me().lobbyLoggedIn = true;
+        globals().firstLobbyEntry = false;
+        shop();  // Which is there from the sign-in on.
+        director().replaceScene(lobbyScene::createScene(kTopLobby));
+        wait(0.5f);
+    }
+
+    static constexpr int64_t kInHand = 200'000;
+    static constexpr int64_t kInSafe = 50'000;
+    static constexpr int64_t kAmount = 10'000;
+
+    static void openSafe() {
+        tapOn("ck_n.png");
+        wait(0.3f);
+    }
+    /// Types the amount on the page of that tab, with the password on the withdrawal page, and sends it.
+    static void move(const char* tab, const char* send) {
+        tapOn(tab);
+        const std::vector<Drawn> boxes = drawn("bxx4_n.png");
+        tap(boxes.at(0).rect.centre());
+        input().text(std::to_string(kAmount));
+        if (boxes.size() > 1) {
+            tap(boxes.at(1).rect.centre());
+            input().text("secret");
+        }
+        tapOn(send);
+    }
+    static void deposit() { move("存储金币", "bxx2_n.png"); }
+    static void withdraw() { move("取出金币", "bxx3_n.png"); }
+    static void closeSafe() { tapOn("tc_n.png"); }
+
+    /// Once the safe's request is answered: the lobby shows the server's coins, and so does the safe when
+    /// it is opened again.
+    void showsTheServersBalances(int64_t inHand, int64_t inSafe) {
+        framesUntil([&] { return answeredSafeRequests() == safeRequests(); });
+        EXPECT_EQ(warehouse::getInstance(), nullptr);
+        EXPECT_EQ(me().coins, inHand);
+        EXPECT_EQ(me().safeMoney, inSafe);
+        EXPECT_THAT(drawn(std::to_string(inHand)), SizeIs(1));
+        openSafe();
+        EXPECT_THAT(drawn(fmt::format("携带金币:{}", inHand)), SizeIs(1));
+        EXPECT_THAT(drawn(fmt::format("仓库金币:{}", inSafe)), SizeIs(1));
+    }
+    size_t safeRequests() {
+        return std::ranges::count_if(server.requests(),
+                                     [](const auto& entry) { return entry.starts_with("Bank."); });
+    }
+    size_t answeredSafeRequests() {
+        return std::ranges::count_if(server.log(),
+                                     [](const auto& entry) { return entry.starts_with("answered Bank."); });
+    }
+
+    std::mutex mutex_;
+    int64_t inHand_ = kInHand;
+    int64_t inSafe_ = kInSafe;
+    test::ApiServer server{[this](const std::string& method, const Json::Value& param, int) -> std::string {
+        const std::lock_guard lock(mutex_);
+        const int64_t amount = json::getInt64(param, "money");
+        if (method == "Bank.saveMoney") {
+            inHand_ -= amount;
+            inSafe_ += amount;
+        } else if (method == "Bank.getMoney") {
+            inHand_ += amount;
+            inSafe_ -= amount;
+        } else {
+            return R"({"result":0})";
+        }
+        return fmt::format(R"({{"result":1, "money":{}, "freezemoney":{}}})", inHand_, inSafe_);
+    }};
+};
+
+/// The same, with the posts answered in an order drawn from the seed.
+using SafeInTheLobbyRequests = test::Shuffled<SafeInTheLobby>;
+INSTANTIATE_TEST_SUITE_P(Seeds, SafeInTheLobbyRequests, test::kSeeds);
+
+TEST_F(SafeInTheLobby, ADepositAnsweredAfterTheSafeIsClosedStillReachesTheLobbyAndTheSafe) {
+    http::setPostOrder(http::PostOrder::SideBySide);
+    server.hold("Bank.saveMoney");
+    openSafe();
+    deposit();
+    framesUntil([&] { return safeRequests() == 1; });
+    closeSafe();
+    wait(0.3f);
+    EXPECT_EQ(answeredSafeRequests(), 0u);
+    server.letGoOfHeld();
+    showsTheServersBalances(kInHand - kAmount, kInSafe + kAmount);
+}
+
+TEST_F(SafeInTheLobby, AWithdrawalAnsweredAfterTheSafeIsClosedStillReachesTheLobbyAndTheSafe) {
+    http::setPostOrder(http::PostOrder::SideBySide);
+    server.hold("Bank.getMoney");
+    openSafe();
+    withdraw();
+    framesUntil([&] { return safeRequests() == 1; });
+    closeSafe();
+    wait(0.3f);
+    EXPECT_EQ(answeredSafeRequests(), 0u);
+    server.letGoOfHeld();
+    showsTheServersBalances(kInHand + kAmount, kInSafe - kAmount);
+}
+
+TEST_P(SafeInTheLobbyRequests, ADepositOrAWithdrawalReachesTheLobbyThoughTheSafeIsClosedAtOnce) {
+    openSafe();
+    deposit();
+    closeSafe();
+    showsTheServersBalances(kInHand - kAmount, kInSafe + kAmount);
+    withdraw();
+    closeSafe();
+    showsTheServersBalances(kInHand, kInSafe);
 }
 
 }  // namespace

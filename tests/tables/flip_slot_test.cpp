@@ -5,6 +5,7 @@
 #include "engine/http/http.h"
 #include "net/messages/lobby_messages.h"
 #include "net/socket_manager.h"
+#include "shop/shop_model.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "tests/support/api_server.h"
 #include "tests/support/errands.h"
@@ -220,6 +221,110 @@ TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
     framesUntilAnswered(4);
     EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                                         "Slots.settlement for 7", "Slots.bet for 7"));
+}
+
+/// The machine against a server that keeps the player's coins: a bet costs its stake, and a settlement pays
+/// the prize of the open game. The first game deals five small diamonds, the second five high hearts.
+class FlipSlotLedger : public FlipSlotScreen {
+protected:
+    static constexpr int64_t kStartingCoins = 200'000;
+
+    FlipSlotLedger() {
+        config().userApiUrl = server.url();
+        me().uid = 7;
+        me().coins = kStartingCoins;
+        navigation().lobbyScene = [](lobbyType) { return make<Scene>(); };
+        shop();  // Which is there from the sign-in on.
+    }
+    ~FlipSlotLedger() override { navigation() = {}; }
+
+    int64_t serversCoins() {
+        const std::lock_guard lock(mutex_);
+        return coins_;
+    }
+    /// Stakes, leaves at once and comes again, as the lobby brings the player back.
+    static void stakeLeaveAndComeBack() {
+        tapOn("laohu11_n.png");
+        tapOn("bai18_n.png");
+        director().replaceScene(roomSlotScene::createScene(json::object()));
+        frames(1);
+    }
+    /// The coins that the machine shows.
+    static bool showsCoins(int64_t coins) { return !drawn(std::to_string(coins)).empty(); }
+    /// Once the requests of both visits are answered: the second visit shows its own game and the coins
+    /// that the server holds, and settles that game with the server.
+    void settlesTheSecondGame() {
+        EXPECT_THAT(server.requests(),
+                    testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
+                                         "Clientbase.getGameInfo for 7", "Slots.bet for 7"));
+        wait(kSpinSeconds);
+        EXPECT_FALSE(drawn("hongtao13.png").empty());
+        EXPECT_TRUE(drawn("dafangjiao.png").empty());
+        constexpr int64_t kAfterSecondBet = kStartingCoins - 10'000 + 5'000 - 10'000;
+        EXPECT_EQ(serversCoins(), kAfterSecondBet);
+        EXPECT_EQ(me().coins, kAfterSecondBet);
+        EXPECT_TRUE(showsCoins(kAfterSecondBet));
+
+        tapOn("laohu17_n.png");
+        framesUntil([&] { return server.answered() >= 5; });
+        wait(4);
+        EXPECT_EQ(server.requests().back(), "Slots.settlement for 7");
+        EXPECT_EQ(serversCoins(), kAfterSecondBet + 20'000);
+        EXPECT_EQ(me().coins, serversCoins());
+        EXPECT_TRUE(showsCoins(serversCoins()));
+        EXPECT_FALSE(drawn("laohu11_n.png").empty());
+    }
+
+    std::mutex mutex_;
+    int64_t coins_ = kStartingCoins;
+    int64_t prize_ = 0;
+    int64_t stake_ = 0;
+    int games_ = 0;
+    test::ApiServer server{[this](const std::string& method, const Json::Value& param, int) -> std::string {
+        const std::lock_guard lock(mutex_);
+        if (method == "Slots.bet") {
+            stake_ = json::getInt64(param, "betMoney");
+            coins_ -= stake_;
+            const bool first = ++games_ == 1;
+            prize_ = first ? 5000 : 20000;
+            return fmt::format(R"({{"result":1, "cardType":{}, "money":{}, "status":1, "rewardMoney":{},
+                "cardInfo":{}}})",
+                               first ? 5 : 9, coins_, prize_,
+                               first ? R"({"c1":1, "c2":2, "c3":3, "c4":4, "c5":5})"
+                                     : R"({"c1":41, "c2":42, "c3":43, "c4":44, "c5":45})");
+        }
+        if (method == "Slots.settlement") {
+            if (stake_ == 0) return R"({"result":0, "status":4})";
+            coins_ += std::exchange(prize_, 0);
+            return fmt::format(R"({{"result":1, "rewardMoney":{}, "betSum":{}, "status":4, "money":{}}})",
+                               prize_, std::exchange(stake_, 0), coins_);
+        }
+        return fmt::format(R"({{"result":1, "money":{}}})", coins_);
+    }};
+};
+
+/// The same, with the posts answered in an order drawn from the seed.
+using FlipSlotLedgerRequests = test::Shuffled<FlipSlotLedger>;
+INSTANTIATE_TEST_SUITE_P(Seeds, FlipSlotLedgerRequests, test::kSeeds);
+
+TEST_F(FlipSlotLedger, ASecondVisitPlaysItsOwnGameThoughTheFirstVisitsBetIsAnsweredOnlyAfterIt) {
+    http::setPostOrder(http::PostOrder::SideBySide);
+    server.holdFirst("Slots.bet");
+    stakeLeaveAndComeBack();
+    framesUntil([&] { return !server.log().empty(); });
+    tapOn("laohu11_n.png");
+    wait(0.5f);
+    ASSERT_EQ(server.answered(), 0u);
+    server.letGoOfHeld();
+    framesUntil([&] { return server.answered() >= 4; });
+    settlesTheSecondGame();
+}
+
+TEST_P(FlipSlotLedgerRequests, ASecondVisitPlaysItsOwnGameWhateverTheOrderOfTheAnswers) {
+    stakeLeaveAndComeBack();
+    tapOn("laohu11_n.png");
+    framesUntil([&] { return server.answered() >= 4; });
+    settlesTheSecondGame();
 }
 
 TEST_F(FlipSlotScreen, LogsInAgainWhenTheLobbyServerHasForgottenThePlayer) {

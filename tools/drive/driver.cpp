@@ -61,13 +61,14 @@ std::optional<std::string> Driver::start(niu::CommandLine options) {
 
 void Driver::reseed(uint64_t seed) {
     random_.seed(seed_ = seed);
-    if (postsShuffled_) http::setPostOrder(http::PostOrder::Shuffled, seed);
+    if (postsShuffled_) http::setPostOrder(http::PostOrder::Shuffled, seed, longestHold_);
 }
 
-bool Driver::shufflePosts(bool shuffled) {
+bool Driver::shufflePosts(bool shuffled, int longestHold) {
     if (!simulated_) return false;
     postsShuffled_ = shuffled;
-    http::setPostOrder(shuffled ? http::PostOrder::Shuffled : http::PostOrder::InOrder, seed_);
+    longestHold_ = longestHold;
+    http::setPostOrder(shuffled ? http::PostOrder::Shuffled : http::PostOrder::InOrder, seed_, longestHold);
     return true;
 }
 

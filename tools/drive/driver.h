@@ -7,6 +7,7 @@
 #include <random>
 
 #include "client.h"
+#include "engine/http/http.h"
 #include "tools/drive/traffic.h"
 
 namespace engine {
@@ -43,8 +44,8 @@ public:
     /// Also the order of posts, when they are shuffled.
     void reseed(uint64_t seed);
     /// On the simulated clock, answers the posts in an order drawn from the seed rather than as they were
-    /// made; false when the clock is real.
-    bool shufflePosts(bool shuffled);
+    /// made, each up to that many frames late; false when the clock is real.
+    bool shufflePosts(bool shuffled, int longestHold);
     /// A seeded number from 0 to count - 1.
     size_t below(size_t count) { return random_() % count; }
     /// The offscreen window, opened on first use.
@@ -82,6 +83,7 @@ private:
     uint64_t seed_ = 1;
     bool simulated_ = false;
     bool postsShuffled_ = false;
+    int longestHold_ = engine::http::kLongestHold;
     std::vector<std::string> openedPages_;
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
     Meter* meter_ = nullptr;

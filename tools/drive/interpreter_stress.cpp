@@ -11,6 +11,13 @@ namespace drive {
 using namespace engine;
 using Answer = Interpreter::Answer;
 
+namespace {
+
+/// Half a minute of the simulated clock.
+constexpr int64_t kLongestHeldFrames = 900;
+
+}  // namespace
+
 Answer Interpreter::monkey(const Words& arguments) {
     std::map<std::string, int> stepsByScene;
     for (int64_t steps = leadingNumber(arguments[0]); steps > 0; --steps) {
@@ -34,7 +41,10 @@ Answer Interpreter::seed(const Words& arguments) {
 Answer Interpreter::posts(const Words& arguments) {
     if (arguments[0] != "shuffled" && arguments[0] != "in-order")
         return failure("posts are shuffled or in-order");
-    return driver_.shufflePosts(arguments[0] == "shuffled")
+    const int64_t longestHold = arguments.size() > 1 ? leadingNumber(arguments[1]) : http::kLongestHold;
+    if (longestHold < 0 || longestHold > kLongestHeldFrames)
+        return failure("posts are held for 0 to 900 frames");
+    return driver_.shufflePosts(arguments[0] == "shuffled", static_cast<int>(longestHold))
                ? Answer{}
                : failure("posts can be ordered on the simulated clock only");
 }

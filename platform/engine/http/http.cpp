@@ -35,17 +35,18 @@ struct Workers {
 /// errands does not wait for them.
 class Holding {
 public:
-    void setOrder(PostOrder order, uint64_t seed) {
+    void setOrder(PostOrder order, uint64_t seed, int longestHold) {
         const std::lock_guard lock(mutex_);
         order_ = order;
         random_.seed(seed);
+        longestHold_ = static_cast<uint64_t>(std::max(longestHold, 0));
     }
     /// Whether the post is held back, rather than to go out now.
     bool hold(Request& request, std::function<void(Response)>& deliver) {
         const std::lock_guard lock(mutex_);
         if (order_ != PostOrder::Shuffled) return false;
         // The earliest is the next frame.
-        const uint64_t due = frame_ + 1 + random_() % (kLongestHold + 1);
+        const uint64_t due = frame_ + 1 + random_() % (longestHold_ + 1);
         posts_.push_back({due, random_(), std::move(request), std::move(deliver)});
         return true;
     }
@@ -79,6 +80,7 @@ private:
     PostOrder order_ = PostOrder::SideBySide;
     std::mt19937_64 random_;
     uint64_t frame_ = 0;
+    uint64_t longestHold_ = kLongestHold;
     std::vector<Post> posts_;
 };
 
@@ -102,9 +104,9 @@ void send(Request request, std::function<void(const Response&)> completion) {
     start(std::move(request), whole, std::move(completion));
 }
 
-void setPostOrder(PostOrder order, uint64_t seed) {
+void setPostOrder(PostOrder order, uint64_t seed, int longestHold) {
     releaseHeldPosts();
-    immortal<Holding>().setOrder(order, seed);
+    immortal<Holding>().setOrder(order, seed, longestHold);
     immortal<Workers>().posts.setParallel(order == PostOrder::SideBySide ? kParallelPosts : 1);
 }
 

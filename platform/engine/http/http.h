@@ -47,15 +47,15 @@ enum class PostOrder {
     /// In the order of the calls, so that they complete in that order.
     InOrder,
     /// As a slow network might answer them: each goes out at the start of the next frame or up to
-    /// `kLongestHold` frames later, as the seed draws, and those that fall due together go out in a drawn
-    /// order. The same seed and calls give the same order, so a run still repeats, and a caller that relies
-    /// on the order of its posts fails.
+    /// `kLongestHold` frames later (or as many as the order is given), as the seed draws, and those that fall
+    /// due together go out in a drawn order. The same seed and calls give the same order, so a run still
+    /// repeats, and a caller that relies on the order of its posts fails.
     Shuffled,
 };
 inline constexpr int kLongestHold = 8;
 
-/// What is held back is let go first, in its drawn order.
-void setPostOrder(PostOrder order, uint64_t seed = 1);
+/// What is held back is let go first, in its drawn order. `longestHold` is for a shuffled order.
+void setPostOrder(PostOrder order, uint64_t seed = 1, int longestHold = kLongestHold);
 /// With shuffled posts, a simulated clock calls this at the start of each frame, before it waits for its
 /// errands: the posts that are due go out.
 void nextFrame();

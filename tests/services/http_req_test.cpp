@@ -171,6 +171,44 @@ TEST_F(HttpApi, RepliesAreSortedByTheirFlag) {
     EXPECT_EQ(reply.code, 404);
 }
 
+/// A screen that notes the numbers of the answers that it takes.
+struct Screen : Observer {
+    Screen() {
+        observe(kHttpReply, [this](const httpRspMsg& each) {
+            if (replies.take(each)) heard.push_back(each.number);
+        });
+    }
+    Awaited replies;
+    std::vector<uint64_t> heard;
+};
+
+TEST_F(HttpApi, AnAnswerReachesOnlyTheScreensThatWaitForItAndIsOrphanedWhenNoAskerTakesIt) {
+    std::vector<uint64_t> orphans;
+    observe(kOrphanedReply, [&](const httpRspMsg& each) { orphans.push_back(each.number); });
+    Screen first, again;
+    const uint64_t own = first.replies.callApi("A.b");
+    exchange();
+    EXPECT_THAT(first.heard, ElementsAre(own));
+    EXPECT_THAT(again.heard, testing::IsEmpty());
+    EXPECT_THAT(orphans, testing::IsEmpty());
+
+    // Asked for by a screen that has stopped listening, and heard by one on whose behalf it was asked.
+    const uint64_t left = first.replies.callApi("A.b");
+    again.replies.expect(left, Awaited::Asker::Another);
+    first.stopObservingAll();
+    exchange();
+    EXPECT_THAT(first.heard, ElementsAre(own));
+    EXPECT_THAT(again.heard, ElementsAre(left));
+    EXPECT_THAT(orphans, ElementsAre(left));
+
+    // A refusal is nobody's business.
+    answerWith(R"({"flag":109})");
+    callApi("A.b");
+    exchange();
+    EXPECT_THAT(orphans, ElementsAre(left));
+    EXPECT_NE(own, left);
+}
+
 TEST_F(HttpApi, OnlyAGoodPictureIsBroadcast) {
     Image(3, 2).savePng(folder / "a.png");
     answerWith(readFile(folder / "a.png")->substr(0, 40));

@@ -396,6 +396,19 @@ protected:
     static void deposit() { move("存储金币", "bxx2_n.png"); }
     static void withdraw() { move("取出金币", "bxx3_n.png"); }
     static void closeSafe() { tapOn("tc_n.png"); }
+    /// With posts side by side, as players have them: the server keeps the answer back until the safe is
+    /// closed.
+    void closeBeforeTheAnswer(const std::string& method, void (*send)()) {
+        http::setPostOrder(http::PostOrder::SideBySide);
+        server.hold(method);
+        openSafe();
+        send();
+        framesUntil([&] { return safeRequests() == 1; });
+        closeSafe();
+        wait(0.3f);
+        EXPECT_EQ(answeredSafeRequests(), 0u);
+        server.letGoOfHeld();
+    }
 
     /// Once the safe's request is answered: the lobby shows the server's coins, and so does the safe when
     /// it is opened again.
@@ -442,28 +455,12 @@ using SafeInTheLobbyRequests = test::Shuffled<SafeInTheLobby>;
 INSTANTIATE_TEST_SUITE_P(Seeds, SafeInTheLobbyRequests, test::kSeeds);
 
 TEST_F(SafeInTheLobby, ADepositAnsweredAfterTheSafeIsClosedStillReachesTheLobbyAndTheSafe) {
-    http::setPostOrder(http::PostOrder::SideBySide);
-    server.hold("Bank.saveMoney");
-    openSafe();
-    deposit();
-    framesUntil([&] { return safeRequests() == 1; });
-    closeSafe();
-    wait(0.3f);
-    EXPECT_EQ(answeredSafeRequests(), 0u);
-    server.letGoOfHeld();
+    closeBeforeTheAnswer("Bank.saveMoney", deposit);
     showsTheServersBalances(kInHand - kAmount, kInSafe + kAmount);
 }
 
 TEST_F(SafeInTheLobby, AWithdrawalAnsweredAfterTheSafeIsClosedStillReachesTheLobbyAndTheSafe) {
-    http::setPostOrder(http::PostOrder::SideBySide);
-    server.hold("Bank.getMoney");
-    openSafe();
-    withdraw();
-    framesUntil([&] { return safeRequests() == 1; });
-    closeSafe();
-    wait(0.3f);
-    EXPECT_EQ(answeredSafeRequests(), 0u);
-    server.letGoOfHeld();
+    closeBeforeTheAnswer("Bank.getMoney", withdraw);
     showsTheServersBalances(kInHand + kAmount, kInSafe - kAmount);
 }
 

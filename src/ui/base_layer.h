@@ -25,12 +25,10 @@ protected:
     BaseLayer() = default;
     ~BaseLayer() override;
 
+    /// Calls an API method for this layer, as `niu::callApi` does.
     template <class... Args>
     uint64_t callApi(Args&&... args) {
         return replies_.callApi(std::forward<Args>(args)...);
-    }
-    void expect(uint64_t number, Awaited::Asker asker = Awaited::Asker::This) {
-        replies_.expect(number, asker);
     }
 
     void onEnterTransitionDidFinish() override;

@@ -413,7 +413,11 @@ protected:
     /// Once the safe's request is answered: the lobby shows the server's coins, and so does the safe when
     /// it is opened again.
     void showsTheServersBalances(int64_t inHand, int64_t inSafe) {
-        framesUntil([&] { return answeredSafeRequests() == safeRequests(); });
+        // Until the client too has the answers that the server has given.
+        framesUntil([&] {
+            return answeredSafeRequests() == safeRequests() && me().coins == inHand &&
+                   me().safeMoney == inSafe;
+        });
         EXPECT_EQ(warehouse::getInstance(), nullptr);
         EXPECT_EQ(me().coins, inHand);
         EXPECT_EQ(me().safeMoney, inSafe);

@@ -254,19 +254,21 @@ protected:
     /// Once the requests of both visits are answered: the second visit shows its own game and the coins
     /// that the server holds, and settles that game with the server.
     void settlesTheSecondGame() {
+        constexpr int64_t kAfterSecondBet = kStartingCoins - 10'000 + 5'000 - 10'000;
+        // Until the client too has the answers that the server has given.
+        framesUntil([&] { return server.answered() >= 4 && me().coins == kAfterSecondBet; });
         EXPECT_THAT(server.requests(),
                     testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                          "Clientbase.getGameInfo for 7", "Slots.bet for 7"));
         wait(kSpinSeconds);
         EXPECT_FALSE(drawn("hongtao13.png").empty());
         EXPECT_TRUE(drawn("dafangjiao.png").empty());
-        constexpr int64_t kAfterSecondBet = kStartingCoins - 10'000 + 5'000 - 10'000;
         EXPECT_EQ(serversCoins(), kAfterSecondBet);
         EXPECT_EQ(me().coins, kAfterSecondBet);
         EXPECT_TRUE(showsCoins(kAfterSecondBet));
 
         tapOn("laohu17_n.png");
-        framesUntil([&] { return server.answered() >= 5; });
+        framesUntil([&] { return server.answered() >= 5 && me().coins != kAfterSecondBet; });
         wait(4);
         EXPECT_EQ(server.requests().back(), "Slots.settlement for 7");
         EXPECT_EQ(serversCoins(), kAfterSecondBet + 20'000);
@@ -316,14 +318,12 @@ TEST_F(FlipSlotLedger, ASecondVisitPlaysItsOwnGameThoughTheFirstVisitsBetIsAnswe
     wait(0.5f);
     ASSERT_EQ(server.answered(), 0u);
     server.letGoOfHeld();
-    framesUntil([&] { return server.answered() >= 4; });
     settlesTheSecondGame();
 }
 
 TEST_P(FlipSlotLedgerRequests, ASecondVisitPlaysItsOwnGameWhateverTheOrderOfTheAnswers) {
     stakeLeaveAndComeBack();
     tapOn("laohu11_n.png");
-    framesUntil([&] { return server.answered() >= 4; });
     settlesTheSecondGame();
 }
 

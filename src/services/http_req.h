@@ -139,7 +139,7 @@ public:
     /// A request whose answer this screen acts on, though it was made elsewhere. Nothing for 0.
     void expect(uint64_t number, Asker asker = Asker::This);
     /// Whether the reply answers one of them. The screen calls it as it hears the reply. The numbers are
-    /// kept for the screen's life, a few for each tap.
+    /// kept for the screen's life: a few for each tap or hand.
     bool take(const httpRspMsg& reply);
 
 private:

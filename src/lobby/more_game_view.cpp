@@ -6,6 +6,7 @@
 #include "app/public_data.h"
 #include "engine/storage/files.h"
 #include "services/audio_manage.h"
+#include "shop/balances.h"
 #include "ui/forms.h"
 #include "ui/loading.h"
 #include "ui/speaker.h"
@@ -176,7 +177,7 @@ void MoreGameView::onReward(const httpRspMsg& reply, const GameDetail& game) {
     for (GameDetail& listed : gameList) {
         if (listed.gameid == game.gameid) listed.status = GameDetail::kOpen;
     }
-    me().coins = json::getInt64(reply.data, "money");
+    takeCoins(reply.data);
     toast(formatted("恭喜您获得%d金币的奖励", json::getInt(reply.data, "rewardMoney")));
     globals().moreGamesDot = false;
     table_->reloadData();

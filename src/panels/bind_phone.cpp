@@ -5,6 +5,7 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "panels/panel_kit.h"
+#include "shop/balances.h"
 #include "ui/tab_pair.h"
 #include "ui/toast.h"
 
@@ -57,7 +58,7 @@ void adoptBinding(const Json::Value& data) {
         me().account = json::getString(data, type == kByName ? "username" : "phoneno");
         storeLogin(me().sid, me().account, json::getString(data, "password"));
     }
-    me().coins = json::getInt64(data, "money");
+    takeCoins(data);
     toast(formatted("恭喜您绑定成功，奖励%d金币", json::getInt(data, "rewardMoney")));
     post(kUpdateMyInfo);
     bindPhone::close();

@@ -164,10 +164,8 @@ void myinfoview::updatepic() {
     if (!me().picture) return;
     Loading::show("上传头像中...");
     // The address kept is that of the last reply, which must be that of the last picture.
-    const uint64_t number = httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}),
-                                                              me().picture, after(kUpload));
-    expect(number);
-    BaseLayer::expectForShownScene(number);
+    asked(httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}), me().picture,
+                                            after(kUpload)));
 }
 
 void myinfoview::httpReqSuccess(const httpRspMsg& reply) {

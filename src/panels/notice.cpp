@@ -8,6 +8,7 @@
 #include "net/udp_message.h"
 #include "panels/panel_kit.h"
 #include "services/audio_manage.h"
+#include "shop/balances.h"
 #include "shop/vip_purchase.h"
 #include "ui/loading.h"
 #include "ui/news.h"
@@ -138,7 +139,7 @@ void notice::rewardAnswered(const httpRspMsg& reply) {
     if (reply.result() == kAlreadyTaken) return topNotice("连续登录奖励明日将会有更多惊喜！");
     if (reply.result() != kRewarded) return topNotice("领取失败，请稍后重试");
     topNotice(formatted("恭喜您获得每日连续登录奖励%d金币！", json::getInt(reply.data, "rewardMoney")));
-    if (const int64_t coins = json::getInt64(reply.data, "money"); coins > 0) me().coins = coins;
+    takeRewardCoins(reply.data);
     post(kUpdateMyInfo);
     me().loginRewardFlag = 0;
     rewardButton_->setActive(false);

@@ -9,10 +9,6 @@
 namespace niu {
 namespace {
 
-void takeCoins(const Json::Value& data) {
-    me().coins = json::getInt64(data, "money");
-}
-
 void takeBalances(const Json::Value& data) {
     me().coins = json::getInt64(data, "money");
     me().roll = json::getInt(data, "roll");
@@ -23,6 +19,14 @@ void takeBalances(const Json::Value& data) {
 }
 
 }  // namespace
+
+void takeCoins(const Json::Value& data) {
+    me().coins = json::getInt64(data, "money");
+}
+
+void takeRewardCoins(const Json::Value& data) {
+    if (const int64_t coins = json::getInt64(data, "money"); coins > 0) me().coins = coins;
+}
 
 void takeGameInfo(const Json::Value& data) {
     takeBalances(data);
@@ -63,8 +67,7 @@ void keepOrphanedBalances(const httpRspMsg& reply) {
         method == "Clientbase.guestBingding") {
         takeCoins(data);
     } else if (method == "Clientbase.loginReward") {
-        // As the daily panel does: a reply without coins leaves them.
-        if (json::getInt64(data, "money") > 0) takeCoins(data);
+        takeRewardCoins(data);
     } else if (method == "Bank.saveMoney" || method == "Bank.getMoney") {
         takeSafeBalances(data);
     } else if (method == kBuyVipMethod) {

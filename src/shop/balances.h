@@ -6,6 +6,12 @@
 // Copies balances from the API's replies into the player's record, and announces the change.
 namespace niu {
 
+/// The coins of a reply ("money"), which most replies about the balances carry alone.
+void takeCoins(const Json::Value& data);
+
+/// From an accepted "Clientbase.loginReward", whose coins count only when there are some.
+void takeRewardCoins(const Json::Value& data);
+
 /// From an accepted "Clientbase.getGameInfo".
 void takeGameInfo(const Json::Value& data);
 

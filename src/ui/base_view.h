@@ -18,7 +18,11 @@ public:
     /// Calls an API method for this popup, as `niu::callApi` does.
     template <class... Args>
     uint64_t callApi(Args&&... args) {
-        const uint64_t number = replies_.callApi(std::forward<Args>(args)...);
+        return asked(niu::callApi(std::forward<Args>(args)...));
+    }
+    /// A request of the popup's own that was made another way, such as an upload; gives its number.
+    uint64_t asked(uint64_t number) {
+        replies_.expect(number);
         BaseLayer::expectForShownScene(number);
         return number;
     }

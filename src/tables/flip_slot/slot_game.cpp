@@ -1,4 +1,5 @@
 #include "app/myinfo.h"
+#include "shop/balances.h"
 #include "shop/shop_model.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "ui/speaker.h"
@@ -89,7 +90,7 @@ void roomSlotScene::onSettlement(const httpRspMsg& reply) {
     prize = 0;
     slotStatus = json::getInt(reply.data, "status");
     // The coins text waits for the count-up to go away.
-    me().coins = json::getInt64(reply.data, "money");
+    takeCoins(reply.data);
     // The late answer to a second tap on the settle button must not lose the next game's bet.
     if (phase_ != Phase::BetSent) resetOpBtn();
     showResult(json::getInt64(reply.data, "betSum"), json::getInt64(reply.data, "rewardMoney"));
@@ -100,7 +101,7 @@ void roomSlotScene::takeHand(const Json::Value& data) {
     handType = json::getInt(data, "cardType");
     slotStatus = json::getInt(data, "status");
     prize = json::getInt64(data, "rewardMoney");
-    me().coins = json::getInt64(data, "money");
+    takeCoins(data);
     updateMyInfo();
 }
 

@@ -141,9 +141,7 @@ uint64_t shopModel::updateUserInfoSilently(const Awaiting& earlier) {
 
 uint64_t shopModel::ask(const Awaiting& earlier, const std::string& method, Json::Value params,
                         phpModule module) {
-    const uint64_t number = callApi(earlier, method, std::move(params), module);
-    BaseLayer::expectForShownScene(number);
-    return number;
+    return BaseLayer::expectForShownScene(callApi(earlier, method, std::move(params), module));
 }
 
 }  // namespace niu

@@ -10,9 +10,7 @@
 namespace niu {
 
 uint64_t buyVIPOk() {
-    const uint64_t number = callApi(kBuyVipMethod);
-    BaseLayer::expectForShownScene(number);
-    return number;
+    return BaseLayer::expectForShownScene(callApi(kBuyVipMethod));
 }
 
 void offerVip(Node* parent, std::function<void(uint64_t)> asked) {

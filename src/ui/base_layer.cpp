@@ -19,8 +19,9 @@ BaseLayer::~BaseLayer() {
     if (shownLayer == this) shownLayer = nullptr;
 }
 
-void BaseLayer::expectForShownScene(uint64_t number, Awaited::Asker asker) {
+uint64_t BaseLayer::expectForShownScene(uint64_t number, Awaited::Asker asker) {
     if (shownLayer) shownLayer->replies_.expect(number, asker);
+    return number;
 }
 
 void BaseLayer::onEnterTransitionDidFinish() {

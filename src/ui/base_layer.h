@@ -18,8 +18,8 @@ class BaseLayer : public Layer {
 public:
     /// Lets the layer of the scene that is fully on screen, if any, hear the reply to that request too, as
     /// one that was made on its behalf by a popup, a dialog or the shop model; `asker` says whether the layer
-    /// counts as the one that asked.
-    static void expectForShownScene(uint64_t number, Awaited::Asker asker = Awaited::Asker::Another);
+    /// counts as the one that asked. Gives the number back.
+    static uint64_t expectForShownScene(uint64_t number, Awaited::Asker asker = Awaited::Asker::Another);
 
 protected:
     BaseLayer() = default;

@@ -23,8 +23,7 @@ public:
     /// A request of the popup's own that was made another way, such as an upload; gives its number.
     uint64_t asked(uint64_t number) {
         replies_.expect(number);
-        BaseLayer::expectForShownScene(number);
-        return number;
+        return BaseLayer::expectForShownScene(number);
     }
     /// A request made elsewhere whose answer this popup acts on; `asker` says whether it is the popup's own.
     void expect(uint64_t number, Awaited::Asker asker = Awaited::Asker::This) {

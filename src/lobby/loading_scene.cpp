@@ -5,6 +5,8 @@
 #include "app/public_data.h"
 #include "lobby/login_scene.h"
 #include "lobby/sign_in_reply.h"
+#include "services/qq_login.h"
+#include "services/sign_ins.h"
 #include "ui/loading.h"
 
 namespace niu {
@@ -47,7 +49,7 @@ void loginLoadingScence::loginAuto() {
         case kLoginGuest: callApi(kGuestSignIn, guestParams()); return;
         case kLoginAccount: callApi(kAccountSignIn, storedAccount("username")); return;
         case kLoginPhone: callApi(kAccountSignIn, storedAccount("phoneno")); return;
-        case kLoginQQ: return localInfo::loginQQ(globals().getAndroidQQInfo());
+        case kLoginQQ: return askQQSignIn(globals().getAndroidQQInfo());
         default: return ToLoginScene();
     }
 }
@@ -67,6 +69,7 @@ void loginLoadingScence::ToLoginScene() {
 }
 
 void loginLoadingScence::httpReqSuccess(const httpRspMsg& reply) {
+    if (isOvertakenSignIn(reply)) return;
     if (!reply.ok) return ToLoginScene();
     if (!reply.is(kGuestSignIn) && !reply.is(kAccountSignIn)) return;
     if (!reply.done()) return ToLoginScene();

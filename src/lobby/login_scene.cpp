@@ -7,6 +7,8 @@
 #include "net/udp_message.h"
 #include "panels/lo_re_view.h"
 #include "services/device_params.h"
+#include "services/qq_login.h"
+#include "services/sign_ins.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
@@ -42,7 +44,7 @@ Json::Value signInAsGuest() {
 
 void signInWithQQ() {
     me().sid = kLoginQQ;
-    localInfo::loginQQ("");
+    askQQSignIn("");
     globals().saveLoginType(kLoginQQ);
     UdpMessage::sendAction("login_qq");
 }
@@ -70,6 +72,8 @@ void loginScene::showUI() {
 
 void loginScene::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
+    // Such as the automatic sign-in of the loading scene, which gave up waiting for it.
+    expect(newestSignInRequest());
     Json::Value params = deviceParams();
     params["uuid"] = localInfo::getUUID();
     callApi(kIssuedAccount, std::move(params));
@@ -88,6 +92,8 @@ void loginScene::buttonClicked(Widget* sender) {
 }
 
 void loginScene::httpReqSuccess(const httpRspMsg& reply) {
+    // Nor does it end the wait for the newer one.
+    if (isOvertakenSignIn(reply)) return;
     Loading::remove();
     if (!reply.done()) return;
     if (reply.is(kGuestSignIn) || reply.is(kAccountSignIn)) {
@@ -98,8 +104,8 @@ void loginScene::httpReqSuccess(const httpRspMsg& reply) {
     }
 }
 
-void loginScene::httpReqError(const httpRspMsg&) {
-    Loading::remove();
+void loginScene::httpReqError(const httpRspMsg& reply) {
+    if (!isOvertakenSignIn(reply)) Loading::remove();
 }
 
 void loginScene::onKeyReleased(Key key) {

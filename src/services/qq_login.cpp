@@ -6,6 +6,7 @@
 #include "engine/core/immortal.h"
 #include "services/device_params.h"
 #include "services/http_req.h"
+#include "services/sign_ins.h"
 
 namespace niu {
 
@@ -13,7 +14,14 @@ QQLoginHooks& qqLoginHooks() {
     return immortal<QQLoginHooks>();
 }
 
+void askQQSignIn(const std::string& storedAnswer) {
+    noteQQSignInAsked();
+    localInfo::loginQQ(storedAnswer);
+}
+
 void onQQAnswer(const std::string& text) {
+    // The player has asked for another sign-in since, which this one must not undo.
+    if (!takeQQSignInAnswer()) return;
     const Json::Value answer = json::parseObject(text).value_or(Json::Value());
     const std::string openid = json::getString(answer, "openid");
     if (openid.empty()) {

@@ -16,8 +16,13 @@ struct QQLoginHooks {
 };
 QQLoginHooks& qqLoginHooks();
 
-/// Takes the host's answer to `localInfo::loginQQ`: stores it and signs in with it, so that the scene on
-/// screen gets a "Login.account" reply. An answer that names no player fails and forgets the login kind.
+/// Asks the host to sign in with QQ (`localInfo::loginQQ`), with the answer that it gave last time, or with
+/// none for a fresh sign-in.
+void askQQSignIn(const std::string& storedAnswer);
+
+/// Takes the host's answer to `askQQSignIn`: stores it and signs in with it, so that the scene on screen gets
+/// a "Login.account" reply. An answer that names no player fails and forgets the login kind. An answer to a
+/// sign-in that a newer one has overtaken does nothing.
 void onQQAnswer(const std::string& text);
 
 }  // namespace niu

@@ -31,6 +31,9 @@ protected:
         return replies_.callApi(std::forward<Args>(args)...);
     }
 
+    /// A request made elsewhere whose answer this layer acts on as its own. Nothing for 0.
+    void expect(uint64_t number) { replies_.expect(number); }
+
     void onEnterTransitionDidFinish() override;
     /// Stops all of the layer's observing, also what a subclass started.
     void onExitTransitionDidStart() override;

@@ -3,16 +3,23 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "lobby/loading_scene.h"
+#include "lobby/login_scene.h"
 #include "lobby/sign_in_reply.h"
+#include "net/codec/packet_parser.h"
+#include "net/socket_manager.h"
+#include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
+#include "tests/support/wire.h"
 
 namespace niu {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 void apply(std::string_view text, bool guestVariant = false) {
@@ -100,6 +107,178 @@ TEST_F(LoadingScene, GivesUpOnASilentHostAfterFifteenSeconds) {
     wait(0.4f);
     EXPECT_TRUE(atSignIn());
     test::finishErrands();
+}
+
+/// A player who signs in on a slow line, against servers that issue a new key with every sign-in and honour
+/// only the newest: the API, which notes the key of every request, and the lobby server, which lets the
+/// player in with the newest key only and then tells the online count.
+class OverlappingSignIns : public test::Stage {
+protected:
+    OverlappingSignIns() {
+        http::setPostOrder(http::PostOrder::SideBySide);
+        config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = api.url();
+        lobbyServer.listen();
+    }
+    ~OverlappingSignIns() override { SocketManager::releaseSocketManager(); }
+
+    static void start(Scene* first) {
+        director().replaceScene(first);
+        wait(0.5f);
+    }
+    static bool atSignIn() { return !drawn("dan1_n.png").empty(); }
+    static bool inTheLobby() { return !drawn("bai64_n.png").empty(); }
+
+    /// Taps the guest button and, while the sign-in is still on its way, closes the busy indicator.
+    static void signInAsGuestAndGiveUp() {
+        tapOn("dan1_n.png");
+        frames(2);
+        if (!drawn("load2_n.png").empty()) tapOn("load2_n.png");
+        frames(2);
+    }
+    static void signInWithTheForm() {
+        tapOn("dan2_n.png");
+        wait(0.5f);
+        const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+        tap(boxes.at(0).rect.centre());
+        input().text("my_ox");
+        tap(boxes.at(1).rect.centre());
+        input().text("hunter22");
+        tapOn("dlu10_n.png");
+        frames(2);
+    }
+
+    /// Plays the lobby server for the client that has just entered the lobby: it logs the player in only
+    /// with the newest key, as the operator's does, and gives the key that the login carried.
+    std::string admitToTheLobby() {
+        framesUntil(inTheLobby);
+        EXPECT_TRUE(inTheLobby());
+        if (!lobbyServer.accept()) return "no connection";
+        PacketParser parser;
+        for (int tries = 0; tries < 300; ++tries) {
+            frames(1);
+            const std::string bytes = lobbyServer.receive(10);
+            InputPacket frame;
+            for (size_t at = 0; at < bytes.size(); ++at) {
+                if (!parser.parse(&bytes[at], 1, frame) || frame.CrevasseBuffer() < 0 || frame.command() != 1)
+                    continue;
+                std::string key;
+                frame >> skip<int32_t> >> skip<std::string> >> skip<int64_t> >> skip<std::string> >> key;
+                if (key != newestKey())
+                    lobbyServer.send(wire::frame(1, "2:-2 '登录已过期，请重新登录'"));
+                else
+                    lobbyServer.send(wire::frame(1, wire::kOk) +
+                                     wire::frame(5, wire::kOk + "4:7 2:1 2:1 4:42"));
+                return key;
+            }
+        }
+        return "no login";
+    }
+
+    /// The lobby has let the player in, and no request to the API has carried an overtaken key: those asked
+    /// for before the first sign-in was answered carry none, and all others the newest.
+    void expectSignedInWithTheNewestKey() {
+        const std::string key = admitToTheLobby();
+        EXPECT_EQ(key, newestKey());
+        framesUntil([] { return !drawn("在线:42").empty(); });
+        EXPECT_THAT(drawn("在线:42"), Not(IsEmpty()));
+        EXPECT_EQ(me().mtkey, newestKey());
+        framesUntil([this] { return !requestsWith(newestKey()).empty(); });
+        EXPECT_THAT(requestsWith(newestKey()), Not(IsEmpty()));
+        EXPECT_EQ(requestsWith("").size() + requestsWith(newestKey()).size(), requestsWith("*").size());
+    }
+    /// The requests that carried that key, or any ("*").
+    std::vector<std::string> requestsWith(const std::string& key) {
+        std::vector<std::string> sent = api.keys();
+        std::erase_if(sent, [&](const std::string& entry) {
+            return entry.starts_with("answered ") || (key != "*" && !entry.ends_with(" " + key));
+        });
+        return sent;
+    }
+
+    std::string newestKey() {
+        const std::lock_guard lock(mutex_);
+        return fmt::format("key{}", keysIssued_);
+    }
+    int keysIssued() {
+        const std::lock_guard lock(mutex_);
+        return keysIssued_;
+    }
+
+    std::mutex mutex_;
+    int keysIssued_ = 0;
+    LoopbackServer lobbyServer;
+    test::ApiServer api{[this](const std::string& method, const Json::Value&, int) -> std::string {
+        if (!method.starts_with("Login.")) return R"({"result":0})";
+        const std::lock_guard lock(mutex_);
+        return fmt::format(R"({{"result":1, "mid":7, "money":200000, "mtkey":"key{}",
+                                "serverInfo":{{"hallAddr":{{"ip":"{}", "port":{}}}}}}})",
+                           ++keysIssued_, LoopbackServer::kHost, lobbyServer.port());
+    }};
+};
+
+TEST_F(OverlappingSignIns, OfTwoGuestSignInsOnlyTheNewerSignsIn) {
+    api.holdFirst(kGuestSignIn);
+    start(loginScene::scene());
+    signInAsGuestAndGiveUp();
+    tapOn("dan1_n.png");
+    frames(2);
+    api.letGoOfHeld();
+    framesUntil([this] { return keysIssued() == 2; });
+    // The earlier answer has neither opened the lobby nor ended the wait for the newer one.
+    EXPECT_TRUE(atSignIn() || inTheLobby());
+    expectSignedInWithTheNewestKey();
+}
+
+TEST_F(OverlappingSignIns, AGuestSignInOvertakenByTheAccountFormSignsNobodyIn) {
+    api.holdFirst(kGuestSignIn);
+    start(loginScene::scene());
+    signInAsGuestAndGiveUp();
+    signInWithTheForm();
+    api.letGoOfHeld();
+    expectSignedInWithTheNewestKey();
+    EXPECT_EQ(keysIssued(), 2);
+    EXPECT_EQ(globals().getLastLoginType(), kLoginAccount);
+}
+
+TEST_F(OverlappingSignIns, TheSignInSceneTakesAnAutomaticSignInAnsweredAfterItTookOver) {
+    api.holdFirst(kGuestSignIn);
+    globals().saveLoginType(kLoginGuest);
+    start(loginLoadingScence::scene());
+    wait(15.5f);
+    ASSERT_TRUE(atSignIn());
+    api.letGoOfHeld();
+    expectSignedInWithTheNewestKey();
+    EXPECT_EQ(keysIssued(), 1);
+}
+
+TEST_F(OverlappingSignIns, ASignInAskedForAfterTheHandOverOvertakesTheAutomaticOne) {
+    api.holdFirst(kGuestSignIn);
+    globals().saveLoginType(kLoginGuest);
+    start(loginLoadingScence::scene());
+    wait(15.5f);
+    ASSERT_TRUE(atSignIn());
+    signInWithTheForm();
+    api.letGoOfHeld();
+    expectSignedInWithTheNewestKey();
+    EXPECT_EQ(keysIssued(), 2);
+}
+
+/// The same, with the posts answered up to three seconds late, in an order drawn from the seed.
+class OverlappingSignInsOnASlowLine : public OverlappingSignIns,
+                                      public testing::WithParamInterface<uint64_t> {
+protected:
+    OverlappingSignInsOnASlowLine() { shufflePosts(GetParam(), 90); }
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, OverlappingSignInsOnASlowLine, test::kSeeds);
+
+TEST_P(OverlappingSignInsOnASlowLine, OnlyTheNewestSignInCounts) {
+    start(loginScene::scene());
+    // Each only while the answers of those before are still on their way.
+    const auto stillWaiting = [] { return atSignIn() && !inTheLobby(); };
+    signInAsGuestAndGiveUp();
+    if (stillWaiting()) signInAsGuestAndGiveUp();
+    if (stillWaiting()) signInWithTheForm();
+    expectSignedInWithTheNewestKey();
 }
 
 }  // namespace

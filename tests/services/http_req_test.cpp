@@ -7,6 +7,7 @@
 #include "app/public_data.h"
 #include "engine/core/digest.h"
 #include "engine/storage/files.h"
+#include "services/device_params.h"
 #include "services/qq_login.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
@@ -281,11 +282,12 @@ TEST_F(HttpApi, TheFormIsWrittenByteForByte) {
     EXPECT_THAT(events, ElementsAre("ok up"));
 }
 
-TEST_F(HttpApi, AQQAnswerSignsInOnlyWhenItNamesAPlayer) {
+TEST_F(HttpApi, AQQAnswerSignsInOnlyWhenItNamesAPlayerAndNoNewerSignInWasAskedFor) {
     const auto show = [this](const std::string& text) { events.push_back(text); };
     qqLoginHooks() = {show, [show] { show("idle"); }, show};
     for (const char* bad : {"", "[]", R"({"nickname":"a"})", R"({"openid":7})"}) {
         globals().saveLoginType(kLoginQQ);
+        askQQSignIn("");
         onQQAnswer(bad);
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("idle", "登录失败")) << bad;
         EXPECT_EQ(globals().getLastLoginType(), kLoginNone);
@@ -294,6 +296,7 @@ TEST_F(HttpApi, AQQAnswerSignsInOnlyWhenItNamesAPlayer) {
 
     const std::string answer =
         R"({"openid":"A1","nickname":"牛+&仔","figureurl_qq_1":"http://q/1","gender":"男"})";
+    askQQSignIn("");
     onQQAnswer(answer);
     EXPECT_THAT(
         exchange().at(0).get_param_value("api"),
@@ -302,6 +305,18 @@ TEST_F(HttpApi, AQQAnswerSignsInOnlyWhenItNamesAPlayer) {
                            R"("siteurl":"http://q/1"})"));
     EXPECT_THAT(events, ElementsAre("登录游戏中...", "ok Login.account"));
     EXPECT_EQ(globals().getAndroidQQInfo(), answer);
+
+    // Overtaken by a guest's sign-in, an answer does nothing at all, good or bad.
+    events.clear();
+    askQQSignIn("");
+    callApi(kGuestSignIn);
+    globals().saveLoginType(kLoginGuest);
+    const size_t sent = exchange().size();
+    onQQAnswer(answer);
+    onQQAnswer("");
+    EXPECT_EQ(exchange().size(), sent);
+    EXPECT_THAT(events, ElementsAre("ok Login.guest"));
+    EXPECT_EQ(globals().getLastLoginType(), kLoginGuest);
 }
 
 }  // namespace

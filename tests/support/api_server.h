@@ -31,8 +31,8 @@ public:
             const Json::Value param = engine::json::member(call, "param");
             const std::string method = engine::json::getString(param, "method");
             if (method.empty()) return;  // Such as the web server's own warm-up.
-            const int count =
-                note(fmt::format("{} for {}", method, engine::json::getInt(call, "mid")), method);
+            const int count = note(fmt::format("{} for {}", method, engine::json::getInt(call, "mid")),
+                                   method, engine::json::getString(call, "mtkey"));
             if (isHeld(method, count)) heldBack_.wait();
             response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answers_(method, param, count)),
                                  "text/plain");
@@ -67,6 +67,11 @@ public:
         std::erase_if(sent, [](const std::string& entry) { return entry.starts_with("answered "); });
         return sent;
     }
+    /// The log with the sign-in key that each request carried: "Method key", or "answered Method".
+    std::vector<std::string> keys() {
+        const std::lock_guard lock(mutex_);
+        return keys_;
+    }
     size_t answered() {
         const std::lock_guard lock(mutex_);
         return log_.size() - requests_;
@@ -77,8 +82,9 @@ private:
         const std::lock_guard lock(mutex_);
         return held_.contains(method) || (call == 1 && heldFirst_.contains(method));
     }
-    int note(std::string entry, const std::string& method) {
+    int note(std::string entry, const std::string& method, const std::string& key = {}) {
         const std::lock_guard lock(mutex_);
+        keys_.push_back(method.empty() ? entry : method + " " + key);
         log_.push_back(std::move(entry));
         if (method.empty()) return 0;
         ++requests_;
@@ -93,6 +99,7 @@ private:
     std::shared_future<void> heldBack_ = letGo_.get_future();
     std::mutex mutex_;
     std::vector<std::string> log_;
+    std::vector<std::string> keys_;
     size_t requests_ = 0;
     std::map<std::string, int> calls_;
     WebServer server_;

@@ -28,8 +28,8 @@ protected:
 
     /// From now on posts are answered in an order drawn from the seed, as a slow network might answer them,
     /// and each frame waits for the answers that are due in it, so that a test still repeats.
-    static void shufflePosts(uint64_t seed) {
-        engine::http::setPostOrder(engine::http::PostOrder::Shuffled, seed);
+    static void shufflePosts(uint64_t seed, int longestHold = engine::http::kLongestHold) {
+        engine::http::setPostOrder(engine::http::PostOrder::Shuffled, seed, longestHold);
         postsShuffled_ = true;
     }
 

@@ -1,0 +1,38 @@
+# Sign-ins on a slow line, where the server issues a new key with every sign-in and honours only the newest:
+# whichever sign-in the player asked for last is the one that counts, and the lobby server lets the player in.
+run() {
+    cat >"$SCRATCH/run.drive"
+    "$BUILD/niuniu-drive" --data-dir "$SCRATCH/data" "$SCRATCH/run.drive"
+}
+in_the_lobby='expect bai64_n.png 60
+expect "在线:" 60
+gone "在线:..." 60
+coins 60'
+
+# The guest gives up waiting, closes the busy indicator and taps again.
+run <<END
+posts shuffled 90
+seed 1
+server switch loginReward 0
+tap dan1_n.png
+tap load2_n.png
+tap dan1_n.png
+$in_the_lobby
+END
+
+# The next start's sign-in is answered only after the sign-in scene has taken over: it opens the lobby.
+run <<END
+posts shuffled 900
+seed 1
+expect dan1_n.png 20
+$in_the_lobby
+END
+
+# The same, but the player signs in anew before that answer comes.
+run <<END
+posts shuffled 900
+seed 1
+expect dan1_n.png 20
+tap dan1_n.png
+$in_the_lobby
+END

@@ -161,4 +161,10 @@ std::string publicData::Decrypt(const std::string& letters, unsigned short key) 
     return text;
 }
 
+void storeLogin(int kind, const std::string& account, const std::string& password) {
+    globals().saveLoginType(kind);
+    globals().saveLoginAccount(account);
+    globals().saveLoginPwd(password);
+}
+
 }  // namespace niu

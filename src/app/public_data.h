@@ -111,4 +111,7 @@ inline publicData& globals() {
     return *publicData::getInstance();
 }
 
+/// Keeps a login for the next automatic sign-in.
+void storeLogin(int kind, const std::string& account, const std::string& password);
+
 }  // namespace niu

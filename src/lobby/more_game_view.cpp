@@ -177,9 +177,8 @@ void MoreGameView::onReward(const httpRspMsg& reply, const GameDetail& game) {
     for (GameDetail& listed : gameList) {
         if (listed.gameid == game.gameid) listed.status = GameDetail::kOpen;
     }
-    takeCoins(reply.data);
+    takePromotionReward(reply.data);
     toast(formatted("恭喜您获得%d金币的奖励", json::getInt(reply.data, "rewardMoney")));
-    globals().moreGamesDot = false;
     table_->reloadData();
     post(kUpdateMyInfo);
 }

@@ -20,7 +20,6 @@ constexpr char kWell[] = "bxx4_n.png";
 constexpr size_t kLongestNumber = 12;
 constexpr size_t kShortestPhone = 11;
 
-enum BindingType { kByName = 1, kByPhone = 2 };
 enum CodeResult { kCodeSent = 1, kPhoneInUse = 0 };
 enum MemberResult { kPhoneBound = 1, kBadPhone = -1, kBadCode = -2 };
 enum GuestResult {
@@ -53,12 +52,7 @@ Json::Value bindingParams(const GuestBinding& binding) {
 }
 
 void adoptBinding(const Json::Value& data) {
-    if (const int type = json::getInt(data, "type"); type == kByName || type == kByPhone) {
-        me().sid = type == kByName ? kLoginAccount : kLoginPhone;
-        me().account = json::getString(data, type == kByName ? "username" : "phoneno");
-        storeLogin(me().sid, me().account, json::getString(data, "password"));
-    }
-    takeCoins(data);
+    takeBinding(data);
     toast(formatted("恭喜您绑定成功，奖励%d金币", json::getInt(data, "rewardMoney")));
     post(kUpdateMyInfo);
     bindPhone::close();

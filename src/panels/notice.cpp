@@ -139,9 +139,8 @@ void notice::rewardAnswered(const httpRspMsg& reply) {
     if (reply.result() == kAlreadyTaken) return topNotice("连续登录奖励明日将会有更多惊喜！");
     if (reply.result() != kRewarded) return topNotice("领取失败，请稍后重试");
     topNotice(formatted("恭喜您获得每日连续登录奖励%d金币！", json::getInt(reply.data, "rewardMoney")));
-    takeRewardCoins(reply.data);
+    takeLoginReward(reply.data);
     post(kUpdateMyInfo);
-    me().loginRewardFlag = 0;
     rewardButton_->setActive(false);
 }
 

@@ -16,7 +16,4 @@ inline constexpr char kAccountRuleHint[] = "请输入账号(字符数字下划�
 /// Lays a dark well over a tan page, for the pale lines of a log to stand on.
 Widget* addReadingWell(Node* page);
 
-/// Keeps a login for the next automatic sign-in.
-void storeLogin(int kind, const std::string& account, const std::string& password);
-
 }  // namespace niu

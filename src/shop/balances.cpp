@@ -2,7 +2,9 @@
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
+#include "app/public_data.h"
 #include "shop/exchange_order.h"
+#include "shop/shop_model.h"
 #include "shop/vip_purchase.h"
 #include "ui/toast.h"
 
@@ -24,8 +26,23 @@ void takeCoins(const Json::Value& data) {
     me().coins = json::getInt64(data, "money");
 }
 
-void takeRewardCoins(const Json::Value& data) {
+void takeLoginReward(const Json::Value& data) {
     if (const int64_t coins = json::getInt64(data, "money"); coins > 0) me().coins = coins;
+    me().loginRewardFlag = 0;
+}
+
+void takePromotionReward(const Json::Value& data) {
+    takeCoins(data);
+    globals().moreGamesDot = false;
+}
+
+void takeBinding(const Json::Value& data) {
+    if (const int type = json::getInt(data, "type"); type == kByName || type == kByPhone) {
+        me().sid = type == kByName ? kLoginAccount : kLoginPhone;
+        me().account = json::getString(data, type == kByName ? "username" : "phoneno");
+        storeLogin(me().sid, me().account, json::getString(data, "password"));
+    }
+    takeCoins(data);
 }
 
 void takeGameInfo(const Json::Value& data) {
@@ -53,27 +70,31 @@ void takeSafeBalances(const Json::Value& data) {
     me().safeMoney = json::getInt64(data, "freezemoney");
 }
 
-void takeExchangeBalances(const Json::Value& data) {
+void takeExchangeOrder(const Json::Value& data) {
     takeCoins(data);
     me().coupons = json::getInt(data, "leaveRoll");
+    shopModel::updateUserInfoSilently();
 }
 
-void keepOrphanedBalances(const httpRspMsg& reply) {
+void adoptOrphanedReply(const httpRspMsg& reply) {
     if (!reply.ok || !reply.done()) return;
     const std::string_view method = reply.tag;
     const Json::Value& data = reply.data;
     if (method == "Slots.bet" || method == "Slots.changeCard" || method == "Slots.settlement" ||
-        method == kReliefMethod || method == "Clientbase.rewardPromotion" ||
-        method == "Clientbase.guestBingding") {
+        method == kReliefMethod) {
         takeCoins(data);
     } else if (method == "Clientbase.loginReward") {
-        takeRewardCoins(data);
+        takeLoginReward(data);
+    } else if (method == "Clientbase.rewardPromotion") {
+        takePromotionReward(data);
+    } else if (method == "Clientbase.guestBingding") {
+        takeBinding(data);
     } else if (method == "Bank.saveMoney" || method == "Bank.getMoney") {
         takeSafeBalances(data);
     } else if (method == kBuyVipMethod) {
         adoptVip(reply);
     } else if (method == kCreateExchangeOrder) {
-        takeExchangeBalances(data);
+        takeExchangeOrder(data);
     } else {
         return;
     }

@@ -3,14 +3,27 @@
 #include "app/prelude.h"
 #include "services/http_req.h"
 
-// Copies balances from the API's replies into the player's record, and announces the change.
+// What the API's replies about the balances leave for the player: what their handlers write into the
+// player's record, the global state and the stored login. The screens and the copy of orphaned replies share
+// it, so that a reply does the same whether its screen is there or not.
 namespace niu {
 
 /// The coins of a reply ("money"), which most replies about the balances carry alone.
 void takeCoins(const Json::Value& data);
 
-/// From an accepted "Clientbase.loginReward", whose coins count only when there are some.
-void takeRewardCoins(const Json::Value& data);
+/// From an accepted "Clientbase.loginReward": today's reward is taken, and its coins count only when there
+/// are some.
+void takeLoginReward(const Json::Value& data);
+
+/// From an accepted "Clientbase.rewardPromotion": the coins, and the lobby no longer calls for a reward.
+void takePromotionReward(const Json::Value& data);
+
+/// The two ways in which a guest becomes a lasting account ("Clientbase.guestBingding").
+enum BindingType { kByName = 1, kByPhone = 2 };
+
+/// From an accepted "Clientbase.guestBingding": the login of the reply becomes the player's, also for the
+/// next start, and the coins come with the reward.
+void takeBinding(const Json::Value& data);
 
 /// From an accepted "Clientbase.getGameInfo".
 void takeGameInfo(const Json::Value& data);
@@ -28,12 +41,14 @@ void takeReliefCoins(const Json::Value& data);
 /// From an accepted "Bank.saveMoney" or "Bank.getMoney": the coins in hand and in the safe.
 void takeSafeBalances(const Json::Value& data);
 
-/// From an accepted "Exchangemanger.createExtOrder": the coins and coupons left.
-void takeExchangeBalances(const Json::Value& data);
+/// From an accepted "Exchangemanger.createExtOrder": the coins and coupons left. The coupons of each kind
+/// come with the refresh that it asks for.
+void takeExchangeOrder(const Json::Value& data);
 
-/// For a reply whose asker is gone (`kOrphanedReply`): copies the balances that its handler would have
-/// copied into the player's record, and announces them, so that every screen shows what the server holds.
-/// Nothing for a method whose reply carries no balances, or for a refusal.
-void keepOrphanedBalances(const httpRspMsg& reply);
+/// For a reply whose asker is gone (`kOrphanedReply`): writes what its handler would have written outside
+/// its screen, into the player's record, the global state and the stored login, and announces it, so that
+/// every screen shows what the server holds and the next start signs in as the server knows the player.
+/// Nothing for a method that none of that concerns, or for a refusal.
+void adoptOrphanedReply(const httpRspMsg& reply);
 
 }  // namespace niu

@@ -111,12 +111,11 @@ void exchangeScene::httpReqImg(const httpRspImg& picture) {
 void exchangeScene::onOrderAnswered(const httpRspMsg& reply) {
     const bool done = reply.done();
     if (done) {
-        takeExchangeBalances(reply.data);
+        takeExchangeOrder(reply.data);
         for (exchangeGoods& goods : goods_)
             if (goods.gid == json::getInt(reply.data, "gid"))
                 goods.amount = json::getInt(reply.data, "amount");
         goodsTable_->reloadData();
-        shopModel::updateUserInfoSilently();
     }
     if (done && pending_ && !pending_->accepted) {
         pending_->accepted = true;

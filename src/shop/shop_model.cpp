@@ -43,7 +43,7 @@ const char* cardOutcome(int result) {
 shopModel::shopModel() {
     observe(kHttpReply, &shopModel::httpReqSuccess);
     observe(kHttpError, &shopModel::httpReqError);
-    observe(kOrphanedReply, [](const httpRspMsg& reply) { keepOrphanedBalances(reply); });
+    observe(kOrphanedReply, [](const httpRspMsg& reply) { adoptOrphanedReply(reply); });
 }
 
 shopModel* shopModel::getInstance() {

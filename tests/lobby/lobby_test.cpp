@@ -1,10 +1,15 @@
 #include "app/config.h"
 #include "app/myinfo.h"
+#include "app/public_data.h"
+#include "engine/http/http.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/more_game_view.h"
 #include "lobby/private_lobby.h"
 #include "net/socket_manager.h"
 #include "panels/feedback.h"
+#include "panels/notice.h"
+#include "shop/shop_model.h"
+#include "tests/support/api_server.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
@@ -117,6 +122,68 @@ TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
     EXPECT_EQ(drawn("gd6_n.png").size(), 1u);
     tapOn("first due");
     EXPECT_EQ(host.calls.back(), test::FakeHost::Call("launchApp", {std::string("b")}));
+}
+
+/// The lobby of a player who has today's reward and another game's reward to claim, against a server of the
+/// test's that keeps the answers to both claims back until the test lets go of them. Posts go side by side,
+/// as players have them.
+class LateRewards : public test::Stage {
+protected:
+    LateRewards() {
+        http::setPostOrder(http::PostOrder::SideBySide);
+        config().userApiUrl = server.url();
+        test::FakeHost::install({{"isInstallApp(Ljava/lang/String;)Z", true}});
+        me().uid = 7;
+        me().loginRewardFlag = 1;
+        me().lobbyLoggedIn = true;
+        globals().firstLobbyEntry = false;
+        globals().otherGameOpen = globals().moreGamesDot = true;
+        shop();  // Which is there from the sign-in on.
+        director().replaceScene(lobbyScene::createScene(kTopLobby));
+        wait(0.5f);
+        server.hold("Clientbase.loginReward");
+        server.hold("Clientbase.rewardPromotion");
+    }
+
+    bool sent(const std::string& method) {
+        return std::ranges::count(server.requests(), method + " for 7") > 0;
+    }
+    static bool shows(const std::string& what) { return !drawn(what).empty(); }
+
+    test::ApiServer server{[](const std::string& method, const Json::Value&, int) -> std::string {
+        if (method == "Clientbase.loginReward") return R"({"result":1,"money":2100,"rewardMoney":2000})";
+        if (method == "Clientbase.getPromotionStatus")
+            return R"({"result":1,"games":[{"gameid":1,"status":2,"pack":"a","desc":"due"}]})";
+        if (method == "Clientbase.rewardPromotion") return R"({"result":1,"money":7100,"rewardMoney":5000})";
+        return R"({"result":1})";
+    }};
+};
+
+TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
+    ASSERT_EQ(drawn("jiang_n.png").size(), 1u);
+    notice::show();
+    wait(0.3f);
+    tapOn("ggao3_n.png");
+    framesUntil([&] { return sent("Clientbase.loginReward"); });
+    tapOn("tc_n.png");
+
+    MoreGameView::show();
+    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
+    tapOn("gd6_n.png");
+    Loading::remove();
+    tapOn("tc_n.png");
+    wait(0.3f);
+    ASSERT_EQ(notice::getInstance(), nullptr);
+    ASSERT_EQ(MoreGameView::getInstance(), nullptr);
+
+    server.letGoOfHeld();
+    framesUntil([&] { return me().coins == 7100; });
+    EXPECT_TRUE(shows("7100"));
+    EXPECT_TRUE(drawn("jiang_n.png").empty());
+    notice::show();
+    wait(0.3f);
+    EXPECT_TRUE(shows("ggao24_n.png"));
+    EXPECT_FALSE(shows("ggao3_n.png"));
 }
 
 TEST_F(Lobby, ThePrivateRoomsStayListedThroughAFailedRefresh) {

@@ -1,3 +1,4 @@
+#include "app/broadcasts.h"
 #include "app/config.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
@@ -6,6 +7,7 @@
 #include "engine/storage/settings.h"
 #include "lobby/lobby_scene.h"
 #include "panels/modify_account_psw.h"
+#include "shop/balances.h"
 #include "shop/bankrupt_buy_view.h"
 #include "shop/exchange_scene.h"
 #include "shop/fast_pay.h"
@@ -306,6 +308,152 @@ TEST_F(Shop, TheFirstSafePasswordIsSentOnceAndGivesWayToTheSafe) {
     EXPECT_TRUE(shows("bxx2_n.png"));
     EXPECT_THAT(drawn("dlu9_n.png"), IsEmpty());
     EXPECT_EQ(me().bankPasswordSet, 1);
+}
+
+/// What a reply may leave for the player outside its screen: the record, the global state, the stored login,
+/// a refresh asked for, and the announcements of the change.
+struct Kept {
+    int64_t coins = 100;
+    int64_t safeMoney = 20;
+    int vip = 0;
+    int vipDays = 3;
+    int coupons = 4;
+    int loginRewardFlag = 1;
+    bool moreGamesDot = true;
+    int sid = kLoginGuest;
+    std::string account;
+    int storedKind = kLoginGuest;
+    std::string storedAccount = "guest";
+    std::string storedPassword = "old";
+    bool refreshed = false;
+    int announced = 0;
+
+    bool operator==(const Kept&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Kept& kept) {
+        return out << fmt::format(
+                   "coins {} safe {} vip {} days {} coupons {} reward {} dot {} sid {} account '{}' stored "
+                   "{} "
+                   "'{}' '{}' refreshed {} announced {}",
+                   kept.coins, kept.safeMoney, kept.vip, kept.vipDays, kept.coupons, kept.loginRewardFlag,
+                   kept.moreGamesDot, kept.sid, kept.account, kept.storedKind, kept.storedAccount,
+                   kept.storedPassword, kept.refreshed, kept.announced);
+    }
+};
+
+/// The copy of replies whose asker is gone, called as the shop model calls it.
+class Orphans : public test::Stage, public Observer {
+protected:
+    Orphans() {
+        config().userApiUrl = "http://127.0.0.1:1/";
+        observe(kUpdateMyInfo, [this] { ++announced_; });
+    }
+
+    /// The record and the stored login as `kept` has them.
+    void lay(const Kept& kept) {
+        me().coins = kept.coins;
+        me().safeMoney = kept.safeMoney;
+        me().vip = kept.vip;
+        me().vipDays = kept.vipDays;
+        me().coupons = kept.coupons;
+        me().loginRewardFlag = kept.loginRewardFlag;
+        globals().moreGamesDot = kept.moreGamesDot;
+        me().sid = kept.sid;
+        me().account = kept.account;
+        storeLogin(kept.storedKind, kept.storedAccount, kept.storedPassword);
+        refreshes_ = httpReq::getInstance()->latest(shopModel::kGetGameInfo);
+        announced_ = 0;
+    }
+    Kept kept() const {
+        return {.coins = me().coins,
+                .safeMoney = me().safeMoney,
+                .vip = me().vip,
+                .vipDays = me().vipDays,
+                .coupons = me().coupons,
+                .loginRewardFlag = me().loginRewardFlag,
+                .moreGamesDot = globals().moreGamesDot,
+                .sid = me().sid,
+                .account = me().account,
+                .storedKind = globals().getLastLoginType(),
+                .storedAccount = globals().getLastLoginAccount(),
+                .storedPassword = globals().getLastLoginPwd(),
+                .refreshed = httpReq::getInstance()->latest(shopModel::kGetGameInfo) != refreshes_,
+                .announced = announced_};
+    }
+
+private:
+    uint64_t refreshes_ = 0;
+    int announced_ = 0;
+};
+
+TEST_F(Orphans, AReplyWhoseScreenIsGoneLeavesAllThatItsHandlerWritesForThePlayer) {
+    const std::tuple<const char*, const char*, Kept> cases[] = {
+        {"Slots.bet", R"({"result":1,"money":7,"status":1})", {.coins = 7, .announced = 1}},
+        {"Slots.changeCard", R"({"result":1,"money":8})", {.coins = 8, .announced = 1}},
+        {"Slots.settlement", R"({"result":1,"money":9,"betSum":5})", {.coins = 9, .announced = 1}},
+        {"Slots.settlement", R"({"result":0,"money":9})", {}},
+        {"Bank.saveMoney",
+         R"({"result":1,"money":7,"freezemoney":113})",
+         {.coins = 7, .safeMoney = 113, .announced = 1}},
+        {"Bank.getMoney",
+         R"({"result":1,"money":117,"freezemoney":3})",
+         {.coins = 117, .safeMoney = 3, .announced = 1}},
+        {"Bank.saveMoney", R"({"result":-1,"money":7,"freezemoney":113})", {}},
+        {"Exchange.money2vip",
+         R"({"result":1,"money":7,"viptime":10})",
+         {.coins = 7, .vip = 1, .vipDays = 10, .announced = 1}},
+        {"Exchange.money2vip", R"({"result":-1,"money":7,"viptime":10})", {}},
+        {"Clientbase.getBankruptReward",
+         R"({"result":1,"money":2100,"rewardMoney":2000})",
+         {.coins = 2100, .announced = 1}},
+        {"Clientbase.getBankruptReward", R"({"result":-2,"money":2100})", {}},
+        {"Clientbase.loginReward",
+         R"({"result":1,"money":2100,"rewardMoney":2000})",
+         {.coins = 2100, .loginRewardFlag = 0, .announced = 1}},
+        {"Clientbase.loginReward",
+         R"({"result":1,"rewardMoney":2000})",
+         {.loginRewardFlag = 0, .announced = 1}},
+        {"Clientbase.loginReward", R"({"result":-1,"money":2100})", {}},
+        {"Clientbase.rewardPromotion",
+         R"({"result":1,"money":5100,"rewardMoney":5000})",
+         {.coins = 5100, .moreGamesDot = false, .announced = 1}},
+        {"Clientbase.rewardPromotion", R"({"result":-2,"money":5100})", {}},
+        {"Clientbase.guestBingding",
+         R"({"result":1,"type":1,"username":"my_ox","password":"pw1","money":10100,"rewardMoney":10000})",
+         {.coins = 10100,
+          .sid = kLoginAccount,
+          .account = "my_ox",
+          .storedKind = kLoginAccount,
+          .storedAccount = "my_ox",
+          .storedPassword = "pw1",
+          .announced = 1}},
+        {"Clientbase.guestBingding",
+         R"({"result":1,"type":2,"phoneno":"13800138000","password":"pw2","money":10200,"rewardMoney":10000})",
+         {.coins = 10200,
+          .sid = kLoginPhone,
+          .account = "13800138000",
+          .storedKind = kLoginPhone,
+          .storedAccount = "13800138000",
+          .storedPassword = "pw2",
+          .announced = 1}},
+        {"Clientbase.guestBingding",
+         R"({"result":1,"type":3,"username":"my_ox","password":"pw1","money":7})",
+         {.coins = 7, .announced = 1}},
+        {"Clientbase.guestBingding",
+         R"({"result":-4,"type":1,"username":"my_ox","password":"pw1","money":7})",
+         {}},
+        {"Exchangemanger.createExtOrder",
+         R"({"result":1,"money":7,"leaveRoll":1,"gid":3,"amount":9})",
+         {.coins = 7, .coupons = 1, .refreshed = true, .announced = 1}},
+        {"Exchangemanger.createExtOrder", R"({"result":0,"money":7,"leaveRoll":1,"desc":"no"})", {}},
+        // Sign-ins, and methods whose replies concern only their screen.
+        {"Login.guest", R"({"result":1,"money":7,"mtkey":"k","sid":100})", {}},
+        {"Clientbase.updateUser", R"({"result":1,"money":7})", {}},
+    };
+    for (const auto& [method, data, expected] : cases) {
+        lay({});
+        adoptOrphanedReply({.ok = true, .tag = method, .data = json::parseObject(data).value()});
+        EXPECT_EQ(kept(), expected) << method << ' ' << data;
+    }
 }
 
 /// The exchange and the safe against a server of the test's.

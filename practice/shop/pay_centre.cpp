@@ -87,11 +87,14 @@ PayCentre::PayCentre(World& world) : world_(world) {
                   [&world](const ApiCall& call) { return balances(world, call.account); });
     world.web.add(kTillPath, std::bind_front(&PayCentre::takePayment, this));
 
-    world.control.add("redeliver UID", [this](const Arguments& arguments) -> ControlResult {
-        auto last = world_.ledger.database().query(
+    world.control.add("redeliver UID [N]", [this](const Arguments& arguments) -> ControlResult {
+        auto paid = world_.ledger.database().query(
             "SELECT number FROM orders WHERE uid = ? AND paid ORDER BY number DESC", arguments.integer(0));
-        if (!last.next()) return ControlResult::error("no paid order");
-        notify(arguments.integer(0), last.number(0));
+        // The last paid order is the first back.
+        const int back = arguments.size() > 1 ? std::max(arguments.integer(1), 1) : 1;
+        for (int i = 0; i < back; ++i)
+            if (!paid.next()) return ControlResult::error("no paid order");
+        notify(arguments.integer(0), paid.number(0));
         return {};
     });
 }

@@ -77,9 +77,9 @@ void BankruptBuyView::onRewardClick(Widget* sender) {
     picked_ = sender->tag();
     stillBoxes();
     for (const GiftBox& gift : boxes_) gift.chest->setTouchable(false);
-    // From now on the deliveries that the model asks for may be that of this purchase.
+    // From now on a delivery that the model asks for may be that of this purchase; its order number tells.
     observe(kDeliveryAsked, [this](uint64_t number) { expect(number, Awaited::Asker::Another); });
-    shop().buyOffer(goods_, SOURCE_BANKRUPT);
+    shop().buyOffer(goods_, SOURCE_BANKRUPT, *this);
 }
 
 void BankruptBuyView::onCloseClick() {
@@ -87,9 +87,13 @@ void BankruptBuyView::onCloseClick() {
     dismiss();
 }
 
+/// Hears the answers to its own orders, and to every delivery asked for since the pick.
 void BankruptBuyView::httpReqSuccess(const httpRspMsg& reply) {
+    if (reply.is(shopModel::kCreateOrder) && reply.done()) orderNo_ = json::getString(reply.data, "pdealno");
     if (!reply.is(shopModel::kGetPayInfo) || !reply.done()) return;
     if (json::getInt(reply.data, "source") != SOURCE_BANKRUPT) return;
+    // An earlier offer's purchase, or one whose order has not been answered yet.
+    if (orderNo_.empty() || json::getString(reply.data, "pdealno") != orderNo_) return;
     showResult(json::getInt64(reply.data, "exchangenum"), json::getInt64(reply.data, "box1"),
                json::getInt64(reply.data, "box2"));
 }

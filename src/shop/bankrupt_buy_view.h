@@ -38,7 +38,8 @@ private:
     Ref<Sprite> frame_;
     std::array<GiftBox, 3> boxes_;
     Ref<Label> feeLine_;
-    int picked_ = 0;  ///< The picked box's tag, from 1.
+    int picked_ = 0;       ///< The picked box's tag, from 1.
+    std::string orderNo_;  ///< The pay centre's number of the purchase, once its order is accepted.
 };
 
 }  // namespace niu

@@ -51,7 +51,7 @@ void fastPay::buy() {
     // No busy indicator covers the button on this road, and a second tap would bill the phone again.
     if (ordering_) return;
     ordering_ = goods_.isOnPhoneBill();
-    expect(shop().buyOffer(goods_, SOURCE_QUICK_PAY), Awaited::Asker::Another);
+    shop().buyOffer(goods_, SOURCE_QUICK_PAY, *this);
 }
 
 void fastPay::httpReqSuccess(const httpRspMsg& reply) {

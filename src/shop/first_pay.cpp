@@ -57,7 +57,7 @@ float firstPay::addGifts(Sprite* frame, float top) {
 }
 
 void firstPay::buy() {
-    shop().buyOffer(goods_, SOURCE_FIRST_PAY);
+    shop().buyOffer(goods_, SOURCE_FIRST_PAY, *this);
     close();
 }
 

@@ -52,7 +52,8 @@ Button* payModeChoose::payModeButton(const char* picture, int payMode) {
 
 void payModeChoose::payModeClicked(Widget* sender) {
     Loading::show("请求下单...");
-    shop().androidOrder(sender->tag(), gid_, source_);
+    const uint64_t order = shop().androidOrder(sender->tag(), gid_, source_);
+    if (offer_) offer_->expect(order, Awaited::Asker::Another);
 }
 
 }  // namespace niu

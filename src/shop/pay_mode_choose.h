@@ -19,6 +19,8 @@ public:
     void goodsInfoOfChoose(const product& goods, int source);
     /// Every way but the phone bill.
     void noDuanDaiChoose(const product& goods, int source);
+    /// Lets the offer that opened the chooser hear the answers to the orders placed from it.
+    void orderFor(baseView& offer) { offer_ = &offer; }
 
 private:
     Sprite* addFrame(const product& goods, int source);
@@ -28,6 +30,7 @@ private:
 
     int gid_ = 0;
     int source_ = SOURCE_SHOP;
+    Ref<baseView> offer_;
 };
 
 }  // namespace niu

@@ -7,6 +7,8 @@
 
 namespace niu {
 
+class baseView;
+
 /// One purchase, from its accepted order to its delivery.
 struct paymentRecord {
     enum Status { kEmpty = 0, kDelivered = 1, kUnconfirmed = 2, kOrdered = 3 };
@@ -48,9 +50,9 @@ public:
     void fastPay(const std::string& name, const std::string& text);
     /// Offers the dearest quick-buy product, giving the reason first.
     void buyRoomMostExpensiveGoods(const std::string& reason);
-    /// An offer's buy button: orders a phone-bill product at once, and opens the chooser for any other.
-    /// The number of the order's request, or 0 when the chooser was opened instead.
-    uint64_t buyOffer(const product& goods, OrderSource source);
+    /// An offer's buy button: orders a phone-bill product at once, and opens the chooser for any other. The
+    /// offer hears the answers to the orders made for it, whichever of the two ways.
+    void buyOffer(const product& goods, OrderSource source, baseView& offer);
 
     // Orders and deliveries.
 

@@ -75,10 +75,12 @@ void shopModel::buyRoomMostExpensiveGoods(const std::string& reason) {
     fastPay(goods->name, formatted(format, reason, goods->price, goods->exchangenum));
 }
 
-uint64_t shopModel::buyOffer(const product& goods, OrderSource source) {
-    if (goods.isOnPhoneBill()) return androidOrder(globals().pmode, goods.gid, source);
-    payModeChoose::show()->goodsInfoOfChoose(goods, source);
-    return 0;
+void shopModel::buyOffer(const product& goods, OrderSource source, baseView& offer) {
+    if (goods.isOnPhoneBill())
+        return offer.expect(androidOrder(globals().pmode, goods.gid, source), Awaited::Asker::Another);
+    payModeChoose* chooser = payModeChoose::show();
+    chooser->orderFor(offer);
+    chooser->goodsInfoOfChoose(goods, source);
 }
 
 uint64_t shopModel::androidOrder(int payMode, int gid, int source) {

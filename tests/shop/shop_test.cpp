@@ -85,6 +85,12 @@ protected:
     static void deliver(const std::string& number) {
         answer("Clientbase.getPayInfo", fmt::format(R"({{"result":1,"pdealno":"{}","money":5e9}})", number));
     }
+    /// The numbers on the lucky boxes, from left to right.
+    static std::vector<std::string> boxNumbers() {
+        std::vector<std::string> numbers;
+        for (const Drawn& each : drawn("shuzi21_n.png")) numbers.push_back(each.appearance.text);
+        return numbers;
+    }
     static std::vector<std::string> records() {
         std::vector<std::string> found;
         const auto stored =
@@ -208,20 +214,64 @@ TEST_F(Shop, TheLuckyBoxesOpenOnlyForTheirOwnPurchase) {
     me().bankruptGoodsName = "five";
     scene()->add(BankruptBuyView::create())->showProduct();
     wait(0.3f);
-    const std::string delivery = R"({"result":1,"source":3,"exchangenum":6,"box1":10,"box2":20})";
+    const std::string delivery =
+        R"({"result":1,"source":3,"pdealno":"bankrupt","exchangenum":6,"box1":10,"box2":20})";
     answer("Clientbase.getPayInfo", delivery);
     tap(drawn("bzbx.png").at(1).rect.centre());
     tapOn("bzbx.png");
     EXPECT_THAT(requests(), SizeIs(1));
+    order("bankrupt", "five", SOURCE_BANKRUPT);
     shop().needupdateInfo("another");
     deliver("another");
     EXPECT_THAT(drawn("xzzs.png"), IsEmpty());
 
     shop().needupdateInfo("bankrupt");
+    for (const char* other : {R"({"result":1,"source":1,"pdealno":"bankrupt"})",
+                              R"({"result":0,"source":3,"pdealno":"bankrupt"})"}) {
+        answer("Clientbase.getPayInfo", other);
+        EXPECT_THAT(drawn("xzzs.png"), IsEmpty()) << other;
+    }
     answer("Clientbase.getPayInfo", delivery);
-    std::vector<std::string> numbers;
-    for (const Drawn& each : drawn("shuzi21_n.png")) numbers.push_back(each.appearance.text);
-    EXPECT_THAT(numbers, ElementsAre("10", "6", "20"));
+    EXPECT_THAT(boxNumbers(), ElementsAre("10", "6", "20"));
+}
+
+TEST_F(Shop, AnEarlierOffersDeliveryLeavesTheBoxesOfTheNextClosed) {
+    const auto answerOrder = [](uint64_t number, const std::string& data) {
+        httpRspMsg reply = test::replyToLatest(shopModel::kCreateOrder, data);
+        reply.number = number;
+        post(kHttpReply, reply);
+    };
+    // The first offer orders at once and is closed; the second orders through the chooser, and only then is
+    // the first order answered.
+    me().bankruptGoodsName = "five";
+    scene()->add(BankruptBuyView::create())->showProduct();
+    wait(0.3f);
+    tapOn("bzbx.png");
+    const uint64_t firstOrder = httpReq::getInstance()->latest(shopModel::kCreateOrder);
+    tapOn("mrdlgb.png");
+    me().bankruptGoodsName = "six";
+    scene()->add(BankruptBuyView::create())->showProduct();
+    wait(0.3f);
+    tap(drawn("bzbx.png").at(2).rect.centre());
+    wait(0.3f);
+    tapOn("zf4_n.png");
+    const uint64_t secondOrder = httpReq::getInstance()->latest(shopModel::kCreateOrder);
+    ASSERT_NE(firstOrder, secondOrder);
+    answerOrder(firstOrder, R"({"result":1,"pdealno":"1","name":"five","source":3})");
+    answerOrder(secondOrder, R"({"result":1,"pdealno":"2","name":"six","source":3})");
+
+    shop().needupdateInfo("1");
+    answer("Clientbase.getPayInfo",
+           R"({"result":1,"source":3,"pdealno":"1","money":70000,"exchangenum":60000,"box1":10,"box2":20})");
+    EXPECT_EQ(me().coins, 70000);
+    EXPECT_THAT(drawn("xzzs.png"), IsEmpty());
+
+    shop().needupdateInfo("2");
+    answer("Clientbase.getPayInfo",
+           R"({"result":1,"source":3,"pdealno":"2","money":150000,"exchangenum":80000,"box1":30,"box2":40})");
+    EXPECT_EQ(me().coins, 150000);
+    EXPECT_THAT(drawn("xzzs.png"), SizeIs(3));
+    EXPECT_THAT(boxNumbers(), ElementsAre("30", "40", "80000"));
 }
 
 TEST_F(Shop, AFailedRefreshLeavesTheExchangesBalancesAlone) {

@@ -4,10 +4,17 @@ run() {
     cat >"$SCRATCH/run.drive"
     "$BUILD/niuniu-drive" --data-dir "$SCRATCH/data" "$SCRATCH/run.drive"
 }
+# Once every answer has come, the key must still be good: the lobby server lets the player in again after a
+# trip to the background, and the API tells the lobby the coins that the server now holds.
 in_the_lobby='expect bai64_n.png 60
 expect "在线:" 60
 gone "在线:..." 60
-coins 60'
+wait 31
+server coins $uid 345678
+background
+foreground
+expect "345678"
+coins'
 
 # The guest gives up waiting, closes the busy indicator and taps again.
 run <<END

@@ -92,7 +92,7 @@ void loginScene::buttonClicked(Widget* sender) {
 }
 
 void loginScene::httpReqSuccess(const httpRspMsg& reply) {
-    // Nor does it end the wait for the newer one.
+    // An overtaken sign-in does nothing: the busy indicator stays up for the newer one.
     if (isOvertakenSignIn(reply)) return;
     Loading::remove();
     if (!reply.done()) return;

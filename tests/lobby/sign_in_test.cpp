@@ -128,6 +128,15 @@ protected:
     static bool atSignIn() { return !drawn("dan1_n.png").empty(); }
     static bool inTheLobby() { return !drawn("bai64_n.png").empty(); }
 
+    /// A stored guest starts, and the loading scene hands over to the sign-in scene while the server still
+    /// holds the automatic sign-in.
+    void handOverWhileTheAutomaticSignInIsHeld() {
+        api.holdFirst(kGuestSignIn);
+        globals().saveLoginType(kLoginGuest);
+        start(loginLoadingScence::scene());
+        wait(15.5f);
+        ASSERT_TRUE(atSignIn());
+    }
     /// Taps the guest button and, while the sign-in is still on its way, closes the busy indicator.
     static void signInAsGuestAndGiveUp() {
         tapOn("dan1_n.png");
@@ -241,22 +250,14 @@ TEST_F(OverlappingSignIns, AGuestSignInOvertakenByTheAccountFormSignsNobodyIn) {
 }
 
 TEST_F(OverlappingSignIns, TheSignInSceneTakesAnAutomaticSignInAnsweredAfterItTookOver) {
-    api.holdFirst(kGuestSignIn);
-    globals().saveLoginType(kLoginGuest);
-    start(loginLoadingScence::scene());
-    wait(15.5f);
-    ASSERT_TRUE(atSignIn());
+    ASSERT_NO_FATAL_FAILURE(handOverWhileTheAutomaticSignInIsHeld());
     api.letGoOfHeld();
     expectSignedInWithTheNewestKey();
     EXPECT_EQ(keysIssued(), 1);
 }
 
 TEST_F(OverlappingSignIns, ASignInAskedForAfterTheHandOverOvertakesTheAutomaticOne) {
-    api.holdFirst(kGuestSignIn);
-    globals().saveLoginType(kLoginGuest);
-    start(loginLoadingScence::scene());
-    wait(15.5f);
-    ASSERT_TRUE(atSignIn());
+    ASSERT_NO_FATAL_FAILURE(handOverWhileTheAutomaticSignInIsHeld());
     signInWithTheForm();
     api.letGoOfHeld();
     expectSignedInWithTheNewestKey();

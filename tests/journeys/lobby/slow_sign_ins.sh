@@ -27,19 +27,16 @@ tap dan1_n.png
 $in_the_lobby
 END
 
-# The next start's sign-in is answered only after the sign-in scene has taken over: it opens the lobby.
-run <<END
+# The next start's sign-in is answered only after the sign-in scene has taken over: it opens the lobby, unless
+# the player signs in anew before that answer comes (the step given), and then the newer sign-in does.
+start_late() {
+    run <<END
 posts shuffled 900
 seed 1
 expect dan1_n.png 20
+$1
 $in_the_lobby
 END
-
-# The same, but the player signs in anew before that answer comes.
-run <<END
-posts shuffled 900
-seed 1
-expect dan1_n.png 20
-tap dan1_n.png
-$in_the_lobby
-END
+}
+start_late ""
+start_late "tap dan1_n.png"

@@ -113,7 +113,8 @@ uint64_t httpReq::requestAfter(const Awaiting& earlier, const std::string& tag, 
                                phpModule module) {
     const std::string* url = endpoint(module);
     if (!url) return 0;
-    return send(earlier, tag, {.url = *url, .body = "api=" + UrlEncode(signedText(std::move(param)))});
+    const std::string body = "api=" + UrlEncode(signedText(param));
+    return send(earlier, tag, std::move(param), {.url = *url, .body = body});
 }
 
 void httpReq::loadImg(const std::string& url, const std::string& tag) {
@@ -128,8 +129,8 @@ uint64_t httpReq::upLoadImg(const std::string& tag, Json::Value param, const Ima
     const auto file = writableDirectory() / "123.jpg";
     const auto jpeg = picture && picture->saveJpeg(file) ? readFile(file) : std::nullopt;
     if (!jpeg) return 0;
-    const std::string body = multipartBody(signedText(std::move(param)), *jpeg);
-    return send(earlier, tag,
+    const std::string body = multipartBody(signedText(param), *jpeg);
+    return send(earlier, tag, std::move(param),
                 {.url = config().userApiUrl,
                  .body = body,
                  .headers = {fmt::format("Content-Type:multipart/form-data; boundary=\"{}\"", uploadBoundary),
@@ -168,9 +169,11 @@ std::string httpReq::signedText(Json::Value param) const {
     return json::write(request);
 }
 
-uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, http::Request request) {
+uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, Json::Value asked,
+                       http::Request request) {
     const uint64_t number = ++lastNumber_;
-    pending_[number] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request))};
+    pending_[number] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request)),
+                        std::move(asked), me().uid};
     latest_[tag] = number;
     sendWhatIsFree();
     return number;
@@ -206,6 +209,10 @@ bool httpReq::waitsForEarlier(std::map<uint64_t, Pending>::const_iterator reques
 
 void httpReq::reqFinished(uint64_t number, const std::string& tag, const http::Response& response) const {
     httpRspMsg reply{.tag = tag, .code = response.status, .error = response.error, .number = number};
+    if (const auto request = pending_.find(number); request != pending_.end()) {
+        reply.asked = request->second.asked;
+        reply.askedBy = request->second.askedBy;
+    }
     if (!response.ok) return post(kHttpError, reply);
 
     if (const auto answer = json::parseObject(response.body)) {

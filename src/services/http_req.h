@@ -28,6 +28,11 @@ struct httpRspMsg {
     int code = 0;         ///< The HTTP status.
     std::string error;    ///< Why the request did not get through.
     uint64_t number = 0;  ///< Of the request that it answers; 0 for none of this client's.
+    /// The parameters of that request as they were sent, for a handler that must know what was asked, also
+    /// when the screen that asked is gone.
+    Json::Value asked;
+    /// The user id of the player whom the request was signed for: what its reply leaves belongs to them.
+    int askedBy = 0;
 
     /// Whether this is an accepted reply to that method.
     bool is(std::string_view method) const { return ok && tag == method; }
@@ -105,10 +110,12 @@ private:
         std::string tag;
         std::vector<std::string> awaited;
         std::unique_ptr<http::Request> unsent;  // Null once it is on its way.
+        Json::Value asked;
+        int askedBy = 0;
     };
 
     std::string signedText(Json::Value param) const;
-    uint64_t send(const Awaiting& earlier, const std::string& tag, http::Request request);
+    uint64_t send(const Awaiting& earlier, const std::string& tag, Json::Value asked, http::Request request);
     /// Sends what waits for nothing earlier any more.
     void sendWhatIsFree();
     bool waitsForEarlier(std::map<uint64_t, Pending>::const_iterator request) const;

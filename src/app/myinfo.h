@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/userdata.h"
 
 namespace niu {
@@ -36,6 +38,8 @@ struct myinfo : userdata {
     int roll1 = 0;
     std::string roll1String;
     int loginRewardFlag = 0;
+    /// The other games whose reward the player has taken since signing in.
+    std::set<int> rewardedGames;
     int todayReward = 0;
     int tomorrowReward = 0;
     int dtTableId = 0;

@@ -3,7 +3,7 @@
 #include "lobby/lobby_scene.h"
 #include "panels/myinfoview.h"
 #include "panels/notice.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
 #include "ui/toast.h"

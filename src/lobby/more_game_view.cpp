@@ -6,7 +6,7 @@
 #include "app/public_data.h"
 #include "engine/storage/files.h"
 #include "services/audio_manage.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "ui/forms.h"
 #include "ui/loading.h"
 #include "ui/speaker.h"
@@ -81,6 +81,10 @@ void MoreGameView::show() {
 MoreGameView::MoreGameView() {
     initWithBlack();
     showUI();
+    // A reward may be taken while the list is open, by this popup or by the answer to an earlier one's claim.
+    observe(kUpdateMyInfo, [this] {
+        if (showRewardsTaken()) table_->reloadData();
+    });
 }
 
 void MoreGameView::showUI() {
@@ -137,7 +141,7 @@ void MoreGameView::httpReqSuccess(const httpRspMsg& reply) {
     if (!handledRow || (reply.tag != kNoteDownload && reply.tag != kClaimReward)) return;
     const GameDetail game = *std::exchange(handledRow, std::nullopt);
     if (reply.is(kNoteDownload)) onDownloadNoted(reply, game);
-    if (reply.is(kClaimReward)) onReward(reply, game);
+    if (reply.is(kClaimReward)) onReward(reply);
 }
 
 void MoreGameView::httpReqError(const httpRspMsg& reply) {
@@ -149,8 +153,19 @@ void MoreGameView::onGameList(const httpRspMsg& reply) {
     if (!reply.done()) return toast("获取失败");
     clearGamelist();
     for (const Json::Value& entry : json::getArray(reply.data, "games")) gameList.push_back(readGame(entry));
+    showRewardsTaken();
     std::ranges::stable_sort(gameList, {}, &GameDetail::status);
     table_->reloadData();
+}
+
+bool MoreGameView::showRewardsTaken() {
+    bool changed = false;
+    for (GameDetail& game : gameList) {
+        if (game.status != GameDetail::kRewardDue || !me().rewardedGames.contains(game.gameid)) continue;
+        game.status = GameDetail::kOpen;
+        changed = true;
+    }
+    return changed;
 }
 
 void MoreGameView::onDownloadNoted(const httpRspMsg& reply, const GameDetail& game) {
@@ -166,7 +181,7 @@ void MoreGameView::download(const std::string& url) {
     dismiss();
 }
 
-void MoreGameView::onReward(const httpRspMsg& reply, const GameDetail& game) {
+void MoreGameView::onReward(const httpRspMsg& reply) {
     switch (reply.result()) {
         case kDone: break;
         case kFailed: return toast("领取奖励失败");
@@ -174,13 +189,9 @@ void MoreGameView::onReward(const httpRspMsg& reply, const GameDetail& game) {
         case kAlreadyClaimed: return toast("已经领取过奖励");
         default: return;
     }
-    for (GameDetail& listed : gameList) {
-        if (listed.gameid == game.gameid) listed.status = GameDetail::kOpen;
-    }
-    takePromotionReward(reply.data);
+    takePromotionReward(reply);
     toast(formatted("恭喜您获得%d金币的奖励", json::getInt(reply.data, "rewardMoney")));
-    table_->reloadData();
-    post(kUpdateMyInfo);
+    post(kUpdateMyInfo);  // Which shows the game as open.
 }
 
 void MoreGameView::httpReqImg(const httpRspImg& reply) {

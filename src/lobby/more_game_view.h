@@ -42,7 +42,9 @@ private:
     void httpReqImg(const httpRspImg& reply) override;
     void onGameList(const httpRspMsg& reply);
     void onDownloadNoted(const httpRspMsg& reply, const GameDetail& game);
-    void onReward(const httpRspMsg& reply, const GameDetail& game);
+    void onReward(const httpRspMsg& reply);
+    /// Shows as open the games whose reward the player's record says is taken; whether any was not.
+    bool showRewardsTaken();
 
     size_t numberOfCellsInTableView(TableView*) override { return gameList.size(); }
     Size tableCellSizeForIndex(TableView*, size_t) override { return rowSize_; }

@@ -53,6 +53,7 @@ void applyOffers(const Json::Value& data, myinfo& player) {
     player.todayReward = getInt(data, "todayReward");
     player.tomorrowReward = getInt(data, "tomorrowReward");
     player.loginRewardFlag = getInt(data, "loginRewardFlag");
+    player.rewardedGames.clear();
     player.hasActivity = getInt(data, "hasActivity");
     player.activityCenter = getString(data, "activityCenter");
     player.activityDesc = getString(data, "activityDesc");

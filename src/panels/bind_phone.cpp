@@ -5,7 +5,7 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "panels/panel_kit.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "ui/tab_pair.h"
 #include "ui/toast.h"
 
@@ -51,9 +51,9 @@ Json::Value bindingParams(const GuestBinding& binding) {
                          {"sitemid", me().sitemid}});
 }
 
-void adoptBinding(const Json::Value& data) {
-    takeBinding(data);
-    toast(formatted("恭喜您绑定成功，奖励%d金币", json::getInt(data, "rewardMoney")));
+void adoptBinding(const httpRspMsg& reply) {
+    takeBinding(reply);
+    toast(formatted("恭喜您绑定成功，奖励%d金币", json::getInt(reply.data, "rewardMoney")));
     post(kUpdateMyInfo);
     bindPhone::close();
 }
@@ -61,7 +61,7 @@ void adoptBinding(const Json::Value& data) {
 void guestAnswered(const httpRspMsg& reply) {
     const int type = json::getInt(reply.data, "type");
     switch (reply.result()) {
-        case kBound: return adoptBinding(reply.data);
+        case kBound: return adoptBinding(reply);
         case kFailed: return toast("注册失败");
         case kDeviceBound: return toast("该设备已经绑定过");
         case kEmpty: return toast("用户名或密码为空");

@@ -1,8 +1,8 @@
 #include "panels/modify_account_psw.h"
 
 #include "app/myinfo.h"
-#include "app/public_data.h"
 #include "panels/panel_kit.h"
+#include "shop/reply_effects.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -36,11 +36,11 @@ const char* modifyAccountPsw::method() const {
 }
 
 void modifyAccountPsw::submit() {
-    if (sent_) return;
+    if (asking_) return;
     const std::string password = new_->text();
     if (password.empty() || password != newAgain_->text())
         return toast(textDictionary.localizedText("pswInputError"));
-    sent_ = password;
+    asking_ = true;
     if (forLogin_) {
         callApi(method(),
                 json::object(
@@ -51,20 +51,18 @@ void modifyAccountPsw::submit() {
 }
 
 void modifyAccountPsw::httpReqSuccess(const httpRspMsg& reply) {
-    if (reply.tag != method()) return;
-    const auto password = std::exchange(sent_, std::nullopt);
-    if (!reply.ok || !password) return;
+    if (reply.tag != method() || !std::exchange(asking_, false) || !reply.ok) return;
     if (reply.result() != kChanged) {
         const bool wrongOld = forLogin_ && reply.result() == kWrongOldPassword;
         return toast(textDictionary.localizedText(wrongOld ? "oldpswError" : "modifyError"));
     }
-    if (forLogin_) globals().saveLoginPwd(*password);
+    if (forLogin_) takeNewPassword(reply);
     for (EditBox* entry : {old_, new_, newAgain_}) entry->setText("");
     toast(textDictionary.localizedText("modifyOK"));
 }
 
 void modifyAccountPsw::httpReqError(const httpRspMsg& reply) {
-    if (reply.tag == method()) sent_.reset();
+    if (reply.tag == method()) asking_ = false;
 }
 
 }  // namespace niu

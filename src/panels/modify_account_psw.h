@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/widgets/edit_box.h"
 #include "ui/base_view.h"
 #include "ui/single_instance.h"
@@ -27,8 +25,8 @@ private:
     Ref<EditBox> old_;
     Ref<EditBox> new_;
     Ref<EditBox> newAgain_;
-    /// The new password of the request that is out.
-    std::optional<std::string> sent_;
+    /// While a change is on its way, whose reply says what new password it asked for.
+    bool asking_ = false;
 };
 
 }  // namespace niu

@@ -4,6 +4,7 @@
 #include "app/local_info.h"
 #include "app/myinfo.h"
 #include "panels/panel_kit.h"
+#include "shop/reply_effects.h"
 #include "shop/shop_scene.h"
 #include "shop/vip_purchase.h"
 #include "ui/alert_view.h"
@@ -156,8 +157,8 @@ void myinfoview::buyMoney() {
 void myinfoview::saveAndClose() {
     const bool renamed = nickname_->text() != openingNickname_;
     if (!renamed && chosenSex_ == me().sex && saves_.allSettled()) return close();
-    const Profile edited{renamed ? nickname_->text() : me().nickname, chosenSex_};
-    saves_.send(*this, json::object({{"mnick", edited.nickname}, {"sex", edited.sex}}), edited);
+    const std::string nickname = renamed ? nickname_->text() : me().nickname;
+    saves_.send(*this, json::object({{"mnick", nickname}, {"sex", chosenSex_}}), {});
 }
 
 void myinfoview::updatepic() {
@@ -176,14 +177,12 @@ void myinfoview::httpReqSuccess(const httpRspMsg& reply) {
 }
 
 void myinfoview::saveAnswered(const httpRspMsg& reply) {
-    const auto saved = saves_.settle(reply);
-    if (!saved) return;
+    if (!saves_.settle(reply)) return;
     if (!reply.done()) {
         toast("保存失败");
         return close();
     }
-    me().nickname = saved->nickname;
-    me().sex = static_cast<int8_t>(saved->sex);
+    takeProfile(reply);
     post(kUpdateMyInfo);
     if (!saves_.allSettled()) return;
     toast("保存成功");
@@ -192,7 +191,7 @@ void myinfoview::saveAnswered(const httpRspMsg& reply) {
 
 void myinfoview::uploadAnswered(const httpRspMsg& reply) {
     if (!reply.done()) return toast("上传失败");
-    me().picUrl = json::getString(reply.data, "icon");
+    takeIcon(reply);
     toast("头像上传成功");
     if (!me().picture) return;
     head_->setPicture(me().picture);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/widgets/edit_box.h"
 #include "panels/submissions.h"
 #include "ui/base_view.h"
@@ -19,11 +21,6 @@ public:
     void updatepic();
 
 private:
-    struct Profile {
-        std::string nickname;
-        int sex = 0;
-    };
-
     static void buyMoney();
 
     Button* headButton();
@@ -50,7 +47,8 @@ private:
     Ref<Label> coins_;
     std::string openingNickname_;
     int chosenSex_;
-    Submissions<Profile> saves_{"Clientbase.updateUser"};
+    /// The replies carry what each save asked for.
+    Submissions<std::monostate> saves_{"Clientbase.updateUser"};
 };
 
 }  // namespace niu

@@ -8,7 +8,7 @@
 #include "net/udp_message.h"
 #include "panels/panel_kit.h"
 #include "services/audio_manage.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/vip_purchase.h"
 #include "ui/loading.h"
 #include "ui/news.h"
@@ -66,25 +66,32 @@ notice::notice() {
     log_ = addScrollLog(announcementsPage_, {.question = kLogGreen, .answer = {249, 193, 77}});
     addActivityStrip(panel);
     callApi(kGetNotice);
+    // Such as the answer to a claim or a purchase of an earlier panel's, which its copy wrote into the
+    // record.
+    observe(kUpdateMyInfo, [this] { showWhatIsDue(); });
 }
 
 void notice::addTiles() {
     vipButton_ = button("ggao2_n.png", "ggao2_s.png", "ggao23_n.png")->onTap(withClick([this] {
         offerVip(this, [this](uint64_t number) { expect(number); });
     }));
-    vipButton_->setActive(me().vip != 1);
     addTile(tasksPage_, Anchor::Left, "cwvip.png", vipButton_, "私人场+仓库功能");
 
     rewardButton_ = button("ggao3_n.png", "ggao3_s.png", "ggao24_n.png")->onTap(withClick([this] {
         callApi(kLoginReward);
     }));
-    rewardButton_->setActive(me().loginRewardFlag != 0);
     Sprite* reward = addTile(tasksPage_, Anchor::Centre, "jrlq.png", rewardButton_,
                              formatted("明日领取%d", me().tomorrowReward));
     place(reward, tileText(formatted("今日领取%d", me().todayReward)), Anchor::Bottom, {0, 120});
 
     Button* play = button("ggao5_n.png", "ggao5_s.png")->onTap(withClick(quickMatch));
     addTile(tasksPage_, Anchor::Right, "cclq.png", play, "星券可兑换金币");
+    showWhatIsDue();
+}
+
+void notice::showWhatIsDue() {
+    vipButton_->setActive(me().vip != 1);
+    rewardButton_->setActive(me().loginRewardFlag != 0);
 }
 
 void notice::addActivityStrip(Sprite* panel) {

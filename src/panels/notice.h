@@ -18,6 +18,8 @@ public:
 
 private:
     void addTiles();
+    /// Greys the tiles of what the player's record says is done: VIP bought, today's reward taken.
+    void showWhatIsDue();
     void addActivityStrip(Sprite* panel);
     void showPage(TabPair::Side side);
 

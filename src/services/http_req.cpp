@@ -208,11 +208,9 @@ bool httpReq::waitsForEarlier(std::map<uint64_t, Pending>::const_iterator reques
 }
 
 void httpReq::reqFinished(uint64_t number, const std::string& tag, const http::Response& response) const {
-    httpRspMsg reply{.tag = tag, .code = response.status, .error = response.error, .number = number};
-    if (const auto request = pending_.find(number); request != pending_.end()) {
-        reply.asked = request->second.asked;
-        reply.askedBy = request->second.askedBy;
-    }
+    httpRspMsg reply = replyFor(number, tag);
+    reply.code = response.status;
+    reply.error = response.error;
     if (!response.ok) return post(kHttpError, reply);
 
     if (const auto answer = json::parseObject(response.body)) {
@@ -225,6 +223,15 @@ void httpReq::reqFinished(uint64_t number, const std::string& tag, const http::R
     post(kHttpReply, reply);
     if (reply.ok && !takenByAsker) post(kOrphanedReply, reply);
     takenByAsker = outer;
+}
+
+httpRspMsg httpReq::replyFor(uint64_t number, const std::string& tag) const {
+    httpRspMsg reply{.tag = tag, .number = number};
+    if (const auto request = pending_.find(number); request != pending_.end()) {
+        reply.asked = request->second.asked;
+        reply.askedBy = request->second.askedBy;
+    }
+    return reply;
 }
 
 uint64_t callApi(const std::string& method, Json::Value params, phpModule module) {

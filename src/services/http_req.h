@@ -101,6 +101,9 @@ public:
     static void encryptData(Json::Value& request);
     /// Turns the answer to a request into its broadcast.
     void reqFinished(uint64_t number, const std::string& tag, const http::Response& response) const;
+    /// The broadcast of a request's outcome as far as it is known before the answer: its tag and number, and
+    /// what it asked and for whom while it is on its way.
+    httpRspMsg replyFor(uint64_t number, const std::string& tag) const;
     /// The number of the latest request with that tag, answered or not; 0 for none.
     uint64_t latest(std::string_view tag) const;
 

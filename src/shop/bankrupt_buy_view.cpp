@@ -2,7 +2,7 @@
 
 #include "app/myinfo.h"
 #include "engine/core/random.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/shop_model.h"
 #include "ui/transitions.h"
 

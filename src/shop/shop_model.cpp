@@ -4,7 +4,7 @@
 #include "app/public_data.h"
 #include "engine/core/immortal.h"
 #include "engine/storage/settings.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "ui/base_layer.h"
 #include "ui/loading.h"
 #include "ui/toast.h"

@@ -3,7 +3,7 @@
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
 #include "services/audio_manage.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/set_password.h"
 #include "shop/vip_purchase.h"
 #include "ui/alert_view.h"

@@ -10,11 +10,11 @@ namespace test {
 /// The reply to the latest request of that method, as the client's HTTP layer would broadcast it, for tests
 /// that play the API themselves. The data is JSON text.
 inline niu::httpRspMsg replyToLatest(const std::string& method, std::string_view data, bool ok = true) {
-    return {.ok = ok,
-            .tag = method,
-            .data = ok ? engine::json::parseObject(data).value() : Json::Value(),
-            .error = {},
-            .number = niu::httpReq::getInstance()->latest(method)};
+    const niu::httpReq& client = *niu::httpReq::getInstance();
+    niu::httpRspMsg reply = client.replyFor(client.latest(method), method);
+    reply.ok = ok;
+    if (ok) reply.data = engine::json::parseObject(data).value();
+    return reply;
 }
 
 inline void answerLatest(const std::string& method, std::string_view data) {

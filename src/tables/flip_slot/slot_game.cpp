@@ -1,5 +1,5 @@
 #include "app/myinfo.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/shop_model.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "ui/speaker.h"

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "net/message_factory.h"
 #include "services/audio_manage.h"
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 #include "shop/shop_model.h"
 #include "shop/vip_purchase.h"
 #include "shop/warehouse.h"

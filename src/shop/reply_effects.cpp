@@ -1,8 +1,9 @@
-#include "shop/balances.h"
+#include "shop/reply_effects.h"
 
 #include "app/broadcasts.h"
 #include "app/myinfo.h"
 #include "app/public_data.h"
+#include "services/sign_ins.h"
 #include "shop/exchange_order.h"
 #include "shop/shop_model.h"
 #include "shop/vip_purchase.h"
@@ -10,6 +11,26 @@
 
 namespace niu {
 namespace {
+
+constexpr char kBindingMethod[] = "Clientbase.guestBingding";
+constexpr char kProfileMethod[] = "Clientbase.updateUser";
+constexpr char kIconMethod[] = "Clientbase.uploadIcon";
+constexpr char kPasswordMethod[] = "Register.resetPassword";
+
+/// Whether the stored login is still the one of when the request was made: every sign-in asked for since
+/// has stored its own.
+bool loginStoredSince(const httpRspMsg& reply) {
+    return newestSignInRequest() <= reply.number;
+}
+
+/// The login that a binding made, which the next start signs in with.
+void storeBoundLogin(const httpRspMsg& reply) {
+    const int type = json::getInt(reply.data, "type");
+    if ((type != kByName && type != kByPhone) || !loginStoredSince(reply)) return;
+    storeLogin(type == kByName ? kLoginAccount : kLoginPhone,
+               json::getString(reply.data, type == kByName ? "username" : "phoneno"),
+               json::getString(reply.data, "password"));
+}
 
 void takeBalances(const Json::Value& data) {
     me().coins = json::getInt64(data, "money");
@@ -31,18 +52,32 @@ void takeLoginReward(const Json::Value& data) {
     me().loginRewardFlag = 0;
 }
 
-void takePromotionReward(const Json::Value& data) {
-    takeCoins(data);
+void takePromotionReward(const httpRspMsg& reply) {
+    takeCoins(reply.data);
+    me().rewardedGames.insert(json::getInt(reply.asked, "other_gameid"));
     globals().moreGamesDot = false;
 }
 
-void takeBinding(const Json::Value& data) {
-    if (const int type = json::getInt(data, "type"); type == kByName || type == kByPhone) {
+void takeBinding(const httpRspMsg& reply) {
+    storeBoundLogin(reply);
+    if (const int type = json::getInt(reply.data, "type"); type == kByName || type == kByPhone) {
         me().sid = type == kByName ? kLoginAccount : kLoginPhone;
-        me().account = json::getString(data, type == kByName ? "username" : "phoneno");
-        storeLogin(me().sid, me().account, json::getString(data, "password"));
+        me().account = json::getString(reply.data, type == kByName ? "username" : "phoneno");
     }
-    takeCoins(data);
+    takeCoins(reply.data);
+}
+
+void takeProfile(const httpRspMsg& reply) {
+    me().nickname = json::getString(reply.asked, "mnick");
+    me().sex = static_cast<int8_t>(json::getInt(reply.asked, "sex"));
+}
+
+void takeIcon(const httpRspMsg& reply) {
+    me().picUrl = json::getString(reply.data, "icon");
+}
+
+void takeNewPassword(const httpRspMsg& reply) {
+    if (loginStoredSince(reply)) globals().saveLoginPwd(json::getString(reply.asked, "newpassword"));
 }
 
 void takeGameInfo(const Json::Value& data) {
@@ -79,6 +114,13 @@ void takeExchangeOrder(const Json::Value& data) {
 void adoptOrphanedReply(const httpRspMsg& reply) {
     if (!reply.ok || !reply.done()) return;
     const std::string_view method = reply.tag;
+    if (method == kPasswordMethod) return takeNewPassword(reply);
+    if (reply.askedBy != me().uid) {
+        // Of a player who is gone, only the login stored for the next start.
+        if (method == kBindingMethod) storeBoundLogin(reply);
+        return;
+    }
+
     const Json::Value& data = reply.data;
     if (method == "Slots.bet" || method == "Slots.changeCard" || method == "Slots.settlement" ||
         method == kReliefMethod) {
@@ -86,9 +128,15 @@ void adoptOrphanedReply(const httpRspMsg& reply) {
     } else if (method == "Clientbase.loginReward") {
         takeLoginReward(data);
     } else if (method == "Clientbase.rewardPromotion") {
-        takePromotionReward(data);
-    } else if (method == "Clientbase.guestBingding") {
-        takeBinding(data);
+        takePromotionReward(reply);
+    } else if (method == kBindingMethod) {
+        takeBinding(reply);
+    } else if (method == kProfileMethod) {
+        takeProfile(reply);
+    } else if (method == kIconMethod) {
+        takeIcon(reply);
+        if (me().picture) post(kUpdatePic);
+        return;
     } else if (method == "Bank.saveMoney" || method == "Bank.getMoney") {
         takeSafeBalances(data);
     } else if (method == kBuyVipMethod) {

@@ -3,9 +3,13 @@
 #include "app/prelude.h"
 #include "services/http_req.h"
 
-// What the API's replies about the balances leave for the player: what their handlers write into the
-// player's record, the global state and the stored login. The screens and the copy of orphaned replies share
-// it, so that a reply does the same whether its screen is there or not.
+// What the API's accepted replies leave for the player: the balances, the rewards taken, a binding's login, a
+// profile's edit, a new picture and a new password, as their handlers write them into the player's record,
+// the global state and the stored login. The screens and the copy of orphaned replies share it, so that a
+// reply does the same whether its screen is there or not. What a handler needs of its own request it reads
+// from the reply (`httpRspMsg::asked`), and what a reply leaves belongs to the player whom its request was
+// signed for: the record only while that player is signed in, the stored login only while no sign-in has
+// been asked for since.
 namespace niu {
 
 /// The coins of a reply ("money"), which most replies about the balances carry alone.
@@ -15,15 +19,25 @@ void takeCoins(const Json::Value& data);
 /// are some.
 void takeLoginReward(const Json::Value& data);
 
-/// From an accepted "Clientbase.rewardPromotion": the coins, and the lobby no longer calls for a reward.
-void takePromotionReward(const Json::Value& data);
+/// From an accepted "Clientbase.rewardPromotion": the coins, the game whose reward it was, and the lobby no
+/// longer calls for a reward.
+void takePromotionReward(const httpRspMsg& reply);
 
 /// The two ways in which a guest becomes a lasting account ("Clientbase.guestBingding").
 enum BindingType { kByName = 1, kByPhone = 2 };
 
 /// From an accepted "Clientbase.guestBingding": the login of the reply becomes the player's, also for the
 /// next start, and the coins come with the reward.
-void takeBinding(const Json::Value& data);
+void takeBinding(const httpRspMsg& reply);
+
+/// From an accepted "Clientbase.updateUser": the nickname and sex that it asked for.
+void takeProfile(const httpRspMsg& reply);
+
+/// From an accepted "Clientbase.uploadIcon": the address of the new picture.
+void takeIcon(const httpRspMsg& reply);
+
+/// From an accepted "Register.resetPassword": the new password becomes the stored login's.
+void takeNewPassword(const httpRspMsg& reply);
 
 /// From an accepted "Clientbase.getGameInfo".
 void takeGameInfo(const Json::Value& data);

@@ -2,23 +2,30 @@
 #include "app/myinfo.h"
 #include "app/public_data.h"
 #include "engine/audio/audio.h"
+#include "engine/http/http.h"
 #include "engine/storage/settings.h"
+#include "lobby/loading_scene.h"
+#include "lobby/login_scene.h"
 #include "panels/audio_setting.h"
 #include "panels/bind_phone.h"
 #include "panels/feedback.h"
 #include "panels/lo_re_view.h"
+#include "panels/modify_account_psw.h"
 #include "panels/myinfoview.h"
 #include "panels/notice.h"
 #include "panels/panel_kit.h"
 #include "panels/setting_view.h"
 #include "panels/toplist.h"
 #include "services/audio_manage.h"
+#include "services/device_params.h"
+#include "shop/shop_model.h"
 #include "tests/support/api_server.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "ui/amounts.h"
 #include "ui/loading.h"
+#include "ui/navigation.h"
 
 namespace niu {
 namespace {
@@ -262,6 +269,95 @@ TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
     ASSERT_THAT(answer, testing::SizeIs(1));
     ASSERT_THAT(question, testing::SizeIs(1));
     EXPECT_GT(answer[0].rect.centre().y, question[0].rect.centre().y);
+}
+
+/// A player signed in with an account changes the login password, and the server holds the answer until
+/// the player has closed the popup. Posts go side by side, as players have them. The server signs "my_ox"
+/// in as 7 and every other account as 8, and notes the passwords that the sign-ins carried.
+class LatePasswordChange : public test::Stage {
+protected:
+    LatePasswordChange() {
+        http::setPostOrder(http::PostOrder::SideBySide);
+        config().userApiUrl = api.url();
+        navigation().signInScene = loginScene::scene;
+        me().uid = 7;
+        me().sid = kLoginAccount;
+        storeLogin(kLoginAccount, "my_ox", "old");
+        shop();  // Which is there from the sign-in on.
+        api.hold("Register.resetPassword");
+    }
+
+    void changeAndClose() {
+        modifyAccountPsw::show(modifyAccountPsw::kLoginPassword);
+        wait(0.3f);
+        const std::vector<Drawn> boxes = drawn("bxx4_n.png");
+        for (size_t box = 0; box < boxes.size(); ++box) {
+            tap(boxes[box].rect.centre());
+            input().text(box == 0 ? "old" : "new1");
+        }
+        tapOn("ann1_n.png");
+        framesUntil([this] { return !api.requests().empty(); });
+        tapOn("tc_n.png");
+        wait(0.3f);
+        ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
+    }
+    void letTheChangeBeAnswered() {
+        api.letGoOfHeld();
+        framesUntil([this] { return std::ranges::count(api.log(), "answered Register.resetPassword") > 0; });
+    }
+    static std::tuple<int, std::string, std::string> storedLogin() {
+        return {globals().getLastLoginType(), globals().getLastLoginAccount(), globals().getLastLoginPwd()};
+    }
+    std::vector<std::string> signIns() {
+        const std::lock_guard lock(mutex_);
+        return signIns_;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> signIns_;
+    test::ApiServer api{[this](const std::string& method, const Json::Value& param, int) -> std::string {
+        if (method != kAccountSignIn) return R"({"result":1})";
+        const std::string account = json::getString(param, "username");
+        const std::lock_guard lock(mutex_);
+        signIns_.push_back(account + ' ' + json::getString(param, "password"));
+        return fmt::format(R"({{"result":1, "mid":{}, "mtkey":"k{}"}})", account == "my_ox" ? 7 : 8,
+                           signIns_.size());
+    }};
+};
+
+TEST_F(LatePasswordChange, TheNextStartSignsInWithTheNewPassword) {
+    ASSERT_NO_FATAL_FAILURE(changeAndClose());
+    letTheChangeBeAnswered();
+    EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new1"));
+
+    director().replaceScene(loginLoadingScence::scene());
+    framesUntil([this] { return !signIns().empty(); });
+    EXPECT_THAT(signIns(), testing::ElementsAre("my_ox new1"));
+}
+
+TEST_F(LatePasswordChange, AnAnswerAfterTheSwitchToAnotherAccountLeavesThatAccountsPassword) {
+    ASSERT_NO_FATAL_FAILURE(changeAndClose());
+    returnToSignIn();
+    wait(0.5f);
+    tapOn("dan2_n.png");
+    wait(0.5f);
+    for (const Drawn& box : drawn("dlu9_n.png")) {
+        tap(box.rect.centre());
+        for (int i = 0; i < 8; ++i) input().key(Key::Backspace);
+    }
+    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+    tap(boxes.at(0).rect.centre());
+    input().text("cow");
+    tap(boxes.at(1).rect.centre());
+    input().text("moo");
+    tapOn("dlu10_n.png");
+    framesUntil([] { return me().uid == 8; });
+    ASSERT_EQ(me().uid, 8);
+
+    letTheChangeBeAnswered();
+    frames(2);
+    EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "cow", "moo"));
+    EXPECT_THAT(signIns(), testing::ElementsAre("cow moo"));
 }
 
 }  // namespace

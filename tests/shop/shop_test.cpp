@@ -7,11 +7,11 @@
 #include "engine/storage/settings.h"
 #include "lobby/lobby_scene.h"
 #include "panels/modify_account_psw.h"
-#include "shop/balances.h"
 #include "shop/bankrupt_buy_view.h"
 #include "shop/exchange_scene.h"
 #include "shop/fast_pay.h"
 #include "shop/input_phone.h"
+#include "shop/reply_effects.h"
 #include "shop/set_password.h"
 #include "shop/shop_model.h"
 #include "shop/shop_scene.h"
@@ -370,23 +370,28 @@ struct Kept {
     int coupons = 4;
     int loginRewardFlag = 1;
     bool moreGamesDot = true;
+    std::set<int> rewardedGames;
     int sid = kLoginGuest;
     std::string account;
+    std::string nickname = "牛";
+    int sex = kMale;
+    std::string picUrl = "old.png";
     int storedKind = kLoginGuest;
     std::string storedAccount = "guest";
     std::string storedPassword = "old";
     bool refreshed = false;
     int announced = 0;
+    int picturesAnnounced = 0;
 
     bool operator==(const Kept&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Kept& kept) {
         return out << fmt::format(
-                   "coins {} safe {} vip {} days {} coupons {} reward {} dot {} sid {} account '{}' stored "
-                   "{} "
-                   "'{}' '{}' refreshed {} announced {}",
+                   "coins {} safe {} vip {} days {} coupons {} reward {} dot {} rewarded {} sid {} account "
+                   "'{}' nickname '{}' sex {} picture '{}' stored {} '{}' '{}' refreshed {} announced {} {}",
                    kept.coins, kept.safeMoney, kept.vip, kept.vipDays, kept.coupons, kept.loginRewardFlag,
-                   kept.moreGamesDot, kept.sid, kept.account, kept.storedKind, kept.storedAccount,
-                   kept.storedPassword, kept.refreshed, kept.announced);
+                   kept.moreGamesDot, fmt::join(kept.rewardedGames, ","), kept.sid, kept.account,
+                   kept.nickname, kept.sex, kept.picUrl, kept.storedKind, kept.storedAccount,
+                   kept.storedPassword, kept.refreshed, kept.announced, kept.picturesAnnounced);
     }
 };
 
@@ -396,7 +401,12 @@ protected:
     Orphans() {
         config().userApiUrl = "http://127.0.0.1:1/";
         observe(kUpdateMyInfo, [this] { ++announced_; });
+        observe(kUpdatePic, [this] { ++picturesAnnounced_; });
+        me().uid = kPlayer;
+        me().saveImg(std::make_shared<Image>(2, 2));
     }
+
+    static constexpr int kPlayer = 7;
 
     /// The record and the stored login as `kept` has them.
     void lay(const Kept& kept) {
@@ -407,11 +417,15 @@ protected:
         me().coupons = kept.coupons;
         me().loginRewardFlag = kept.loginRewardFlag;
         globals().moreGamesDot = kept.moreGamesDot;
+        me().rewardedGames = kept.rewardedGames;
         me().sid = kept.sid;
         me().account = kept.account;
+        me().nickname = kept.nickname;
+        me().sex = static_cast<int8_t>(kept.sex);
+        me().picUrl = kept.picUrl;
         storeLogin(kept.storedKind, kept.storedAccount, kept.storedPassword);
         refreshes_ = httpReq::getInstance()->latest(shopModel::kGetGameInfo);
-        announced_ = 0;
+        announced_ = picturesAnnounced_ = 0;
     }
     Kept kept() const {
         return {.coins = me().coins,
@@ -421,22 +435,36 @@ protected:
                 .coupons = me().coupons,
                 .loginRewardFlag = me().loginRewardFlag,
                 .moreGamesDot = globals().moreGamesDot,
+                .rewardedGames = me().rewardedGames,
                 .sid = me().sid,
                 .account = me().account,
+                .nickname = me().nickname,
+                .sex = me().sex,
+                .picUrl = me().picUrl,
                 .storedKind = globals().getLastLoginType(),
                 .storedAccount = globals().getLastLoginAccount(),
                 .storedPassword = globals().getLastLoginPwd(),
                 .refreshed = httpReq::getInstance()->latest(shopModel::kGetGameInfo) != refreshes_,
-                .announced = announced_};
+                .announced = announced_,
+                .picturesAnnounced = picturesAnnounced_};
     }
 
 private:
     uint64_t refreshes_ = 0;
     int announced_ = 0;
+    int picturesAnnounced_ = 0;
 };
 
 TEST_F(Orphans, AReplyWhoseScreenIsGoneLeavesAllThatItsHandlerWritesForThePlayer) {
-    const std::tuple<const char*, const char*, Kept> cases[] = {
+    /// An accepted reply to a request with these parameters, made for that player.
+    struct Case {
+        const char* method;
+        const char* data;
+        Kept expected;
+        const char* asked = "{}";
+        int askedBy = kPlayer;
+    };
+    const Case cases[] = {
         {"Slots.bet", R"({"result":1,"money":7,"status":1})", {.coins = 7, .announced = 1}},
         {"Slots.changeCard", R"({"result":1,"money":8})", {.coins = 8, .announced = 1}},
         {"Slots.settlement", R"({"result":1,"money":9,"betSum":5})", {.coins = 9, .announced = 1}},
@@ -465,7 +493,8 @@ TEST_F(Orphans, AReplyWhoseScreenIsGoneLeavesAllThatItsHandlerWritesForThePlayer
         {"Clientbase.loginReward", R"({"result":-1,"money":2100})", {}},
         {"Clientbase.rewardPromotion",
          R"({"result":1,"money":5100,"rewardMoney":5000})",
-         {.coins = 5100, .moreGamesDot = false, .announced = 1}},
+         {.coins = 5100, .moreGamesDot = false, .rewardedGames = {3}, .announced = 1},
+         R"({"other_gameid":3})"},
         {"Clientbase.rewardPromotion", R"({"result":-2,"money":5100})", {}},
         {"Clientbase.guestBingding",
          R"({"result":1,"type":1,"username":"my_ox","password":"pw1","money":10100,"rewardMoney":10000})",
@@ -495,14 +524,61 @@ TEST_F(Orphans, AReplyWhoseScreenIsGoneLeavesAllThatItsHandlerWritesForThePlayer
          R"({"result":1,"money":7,"leaveRoll":1,"gid":3,"amount":9})",
          {.coins = 7, .coupons = 1, .refreshed = true, .announced = 1}},
         {"Exchangemanger.createExtOrder", R"({"result":0,"money":7,"leaveRoll":1,"desc":"no"})", {}},
-        // Sign-ins, and methods whose replies concern only their screen.
+        // What the handler takes from its request.
+        {"Clientbase.updateUser",
+         R"({"result":1})",
+         {.nickname = "小牛", .sex = kFemale, .announced = 1},
+         R"({"mnick":"小牛","sex":2})"},
+        {"Clientbase.updateUser", R"({"result":0})", {}, R"({"mnick":"小牛","sex":2})"},
+        {"Clientbase.uploadIcon",
+         R"({"result":1,"icon":"http://pics/new.png"})",
+         {.picUrl = "http://pics/new.png", .picturesAnnounced = 1}},
+        {"Clientbase.uploadIcon", R"({"result":-1,"icon":"http://pics/new.png"})", {}},
+        {"Register.resetPassword", R"({"result":1})", {.storedPassword = "new"}, R"({"newpassword":"new"})"},
+        {"Register.resetPassword", R"({"result":-1})", {}, R"({"newpassword":"new"})"},
+        // Of a player who has signed out since, only the login that the next start uses.
+        {"Clientbase.updateUser", R"({"result":1})", {}, R"({"mnick":"小牛","sex":2})", kPlayer + 1},
+        {"Clientbase.loginReward", R"({"result":1,"money":2100})", {}, "{}", kPlayer + 1},
+        {"Clientbase.guestBingding",
+         R"({"result":1,"type":1,"username":"my_ox","password":"pw1","money":10100})",
+         {.storedKind = kLoginAccount, .storedAccount = "my_ox", .storedPassword = "pw1"},
+         "{}",
+         kPlayer + 1},
+        {"Register.resetPassword",
+         R"({"result":1})",
+         {.storedPassword = "new"},
+         R"({"newpassword":"new"})",
+         kPlayer + 1},
+        // Sign-ins, whose answers sign in only on their screen.
         {"Login.guest", R"({"result":1,"money":7,"mtkey":"k","sid":100})", {}},
-        {"Clientbase.updateUser", R"({"result":1,"money":7})", {}},
     };
-    for (const auto& [method, data, expected] : cases) {
+    for (const Case& c : cases) {
         lay({});
-        adoptOrphanedReply({.ok = true, .tag = method, .data = json::parseObject(data).value()});
-        EXPECT_EQ(kept(), expected) << method << ' ' << data;
+        adoptOrphanedReply({.ok = true,
+                            .tag = c.method,
+                            .data = json::parseObject(c.data).value(),
+                            .asked = json::parseObject(c.asked).value(),
+                            .askedBy = c.askedBy});
+        EXPECT_EQ(kept(), c.expected) << c.method << ' ' << c.data << " for " << c.askedBy;
+    }
+}
+
+TEST_F(Orphans, ALoginStoredSinceTheRequestIsNotTheAskersToChange) {
+    const uint64_t asked = callApi("Clientbase.guestBingding");
+    callApi("Login.guest");
+    for (const char* method : {"Register.resetPassword", "Clientbase.guestBingding"}) {
+        lay({});
+        adoptOrphanedReply(
+            {.ok = true,
+             .tag = method,
+             .data = json::parseObject(R"({"result":1,"type":1,"username":"ox","password":"p"})").value(),
+             .number = asked,
+             .asked = json::parseObject(R"({"newpassword":"new"})").value(),
+             .askedBy = kPlayer});
+        EXPECT_EQ(std::tuple(globals().getLastLoginType(), globals().getLastLoginAccount(),
+                             globals().getLastLoginPwd()),
+                  std::tuple(kLoginGuest, "guest", "old"))
+            << method;
     }
 }
 

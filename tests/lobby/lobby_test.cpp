@@ -145,8 +145,9 @@ protected:
         server.hold("Clientbase.rewardPromotion");
     }
 
-    bool sent(const std::string& method) {
-        return std::ranges::count(server.requests(), method + " for 7") > 0;
+    bool sent(const std::string& method) { return timesSent(method) > 0; }
+    long timesSent(const std::string& method) {
+        return std::ranges::count(server.requests(), method + " for 7");
     }
     static bool shows(const std::string& what) { return !drawn(what).empty(); }
 
@@ -184,6 +185,43 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
     wait(0.3f);
     EXPECT_TRUE(shows("ggao24_n.png"));
     EXPECT_FALSE(shows("ggao3_n.png"));
+}
+
+TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
+    MoreGameView::show();
+    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
+    tapOn("gd6_n.png");
+    Loading::remove();
+    tapOn("tc_n.png");
+    wait(0.3f);
+    ASSERT_EQ(MoreGameView::getInstance(), nullptr);
+    MoreGameView::show();
+    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
+    Loading::remove();
+
+    // The daily panel comes in front of the list.
+    notice::show();
+    wait(0.3f);
+    tapOn("ggao3_n.png");
+    framesUntil([&] { return sent("Clientbase.loginReward"); });
+    tap(drawn("tc_n.png").back().rect.centre());
+    wait(0.3f);
+    ASSERT_EQ(notice::getInstance(), nullptr);
+    notice::show();
+    wait(0.3f);
+    ASSERT_TRUE(shows("ggao3_n.png"));
+
+    server.letGoOfHeld();
+    framesUntil([&] { return me().coins == 7100; });
+    wait(0.3f);
+    EXPECT_TRUE(shows("ggao24_n.png"));
+    EXPECT_FALSE(shows("ggao3_n.png"));
+    tap(drawn("tc_n.png").back().rect.centre());
+    wait(0.3f);
+    EXPECT_TRUE(shows("gd4_n.png"));
+    EXPECT_FALSE(shows("gd6_n.png"));
+    EXPECT_EQ(std::tuple(timesSent("Clientbase.loginReward"), timesSent("Clientbase.rewardPromotion")),
+              std::tuple(1, 1));
 }
 
 TEST_F(Lobby, ThePrivateRoomsStayListedThroughAFailedRefresh) {

@@ -135,6 +135,9 @@ void shopModel::recordCurPay(const Json::Value& order, baseView* offer) {
 
 void shopModel::onOrderRefused(const httpRspMsg& reply, baseView* offer) {
     clearCurPayRecord();
+    // The player who ordered has signed out since, and left the screens that ordered: what is on screen now,
+    // the busy indicator among it, belongs to the next sign-in.
+    if (reply.askedBy == 0 || reply.askedBy != me().uid) return;
     Loading::remove();
     const Json::Value& order = reply.data;
     const bool bySms = isPaidBySms(order);

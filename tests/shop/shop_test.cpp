@@ -22,6 +22,8 @@
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
+#include "ui/loading.h"
+#include "ui/navigation.h"
 
 namespace niu {
 namespace {
@@ -803,6 +805,42 @@ TEST_P(PayCentreOnASlowLine, AnEarlierOffersDeliveryLeavesTheBoxesOfAnOfferBough
     ASSERT_NO_FATAL_FAILURE(deliverOnceHandedOver(4));
     EXPECT_THAT(drawn("xzzs.png"), SizeIs(3));
     EXPECT_THAT(boxNumbers(), ElementsAre("10", "20", "4000"));
+}
+
+TEST_F(PayCentre, ARefusedOrderOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn) {
+    const auto notified = [] {
+        return std::ranges::any_of(inspectScreen(), [](const Drawn& each) {
+            return each.appearance.text.starts_with("下单失败，请选择其他方式支付");
+        });
+    };
+    http::setPostOrder(http::PostOrder::SideBySide);
+    refuse({1, 2});
+    director().replaceScene(shopScene::scene());
+    wait(0.5f);
+    tapOn("six");
+    wait(0.3f);
+    tapOn("zf4_n.png");
+    framesUntil(notified);
+    EXPECT_TRUE(notified());
+    EXPECT_THAT(drawn("请求下单..."), IsEmpty());
+    EXPECT_THAT(drawn("zf4_n.png"), SizeIs(1));
+
+    // The second is answered once the player has left for the sign-in scene, where a sign-in is under way.
+    server.hold("Androidpay.createOrder");
+    tapOn("zf4_n.png");
+    navigation().signInScene = [] { return make<Scene>(); };
+    returnToSignIn();
+    frames(2);
+    Loading::show("登录中...");
+    server.letGoOfHeld();
+    framesUntil([this] { return ordersAnswered == 2; });
+    EXPECT_THAT(server.requests(),
+                testing::Contains(fmt::format("Androidpay.createOrder for {}", kPlayer)).Times(2));
+    for (int frame = 0; frame < 30; ++frame, frames(1)) {
+        ASSERT_THAT(drawn("zf1_n.png"), IsEmpty());
+        ASSERT_FALSE(notified());
+        ASSERT_THAT(drawn("登录中..."), SizeIs(1));
+    }
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ Button* payModeChoose::payModeButton(const char* picture, int payMode) {
 
 void payModeChoose::payModeClicked(Widget* sender) {
     Loading::show("请求下单...");
-    const uint64_t order = shop().androidOrder(sender->tag(), gid_, source_);
-    if (offer_) offer_->expect(order, Awaited::Asker::Another);
+    shop().androidOrder(sender->tag(), gid_, source_, offer_);
 }
 
 }  // namespace niu

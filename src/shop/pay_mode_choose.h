@@ -19,7 +19,7 @@ public:
     void goodsInfoOfChoose(const product& goods, int source);
     /// Every way but the phone bill.
     void noDuanDaiChoose(const product& goods, int source);
-    /// Lets the offer that opened the chooser hear the answers to the orders placed from it.
+    /// Lets the offer whose purchase the chooser is for hear the answers to the orders placed from it.
     void orderFor(baseView& offer) { offer_ = &offer; }
 
 private:

@@ -51,12 +51,13 @@ shopModel* shopModel::getInstance() {
 }
 
 void shopModel::httpReqSuccess(const httpRspMsg& reply) {
-    if (!reply.ok) return abandonRequest(reply.tag);
+    if (!reply.ok) return abandonRequest(reply);
     const bool done = reply.done();
     if (reply.tag == kShopList && done) {
         onProductList(json::getArray(reply.data, "list"));
     } else if (reply.tag == kCreateOrder) {
-        done ? onOrderAccepted(reply.data) : onOrderRefused(reply.data);
+        const Ref<baseView> offer = takeOfferOf(reply.number);
+        done ? onOrderAccepted(reply.data, offer) : onOrderRefused(reply, offer);
     } else if (reply.tag == kGetPayInfo) {
         onPayInfo(reply);
     } else if (reply.tag == kEmployCard) {
@@ -68,12 +69,13 @@ void shopModel::httpReqSuccess(const httpRspMsg& reply) {
 }
 
 void shopModel::httpReqError(const httpRspMsg& reply) {
-    abandonRequest(reply.tag);
+    abandonRequest(reply);
     toast("网络出错");
 }
 
-void shopModel::abandonRequest(const std::string& tag) {
-    if (tag == kCreateOrder || tag == kGetPayInfo || tag == kEmployCard) Loading::remove();
+void shopModel::abandonRequest(const httpRspMsg& reply) {
+    if (reply.tag == kCreateOrder) takeOfferOf(reply.number);
+    if (reply.tag == kCreateOrder || reply.tag == kGetPayInfo || reply.tag == kEmployCard) Loading::remove();
 }
 
 void shopModel::getProductList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "services/http_req.h"
@@ -17,6 +18,8 @@ struct paymentRecord {
     Status status = kEmpty;
     std::string orderNo;
     std::string payTime;
+    /// The offer that asked for it, if any, for which the chooser that opens after a failed payment orders.
+    Ref<baseView> offer;
 };
 
 /// The number of a "Clientbase.getPayInfo" request that the model has just made, for an offer that waits for
@@ -56,7 +59,9 @@ public:
 
     // Orders and deliveries.
 
-    uint64_t androidOrder(int payMode, int gid, int source);
+    /// The offer that orders, if any, hears the answer, and stays the asker of the orders placed for the same
+    /// purchase from the chooser that opens again when it fails.
+    uint64_t androidOrder(int payMode, int gid, int source, baseView* offer = nullptr);
     /// A game server says that this order was delivered.
     void needupdateInfo(const std::string& orderNo);
     void exchangeCard(const std::string& cardNo, const std::string& password);
@@ -77,7 +82,7 @@ private:
                         Json::Value params = json::object(), phpModule module = PHP_USER);
     void httpReqSuccess(const httpRspMsg& reply);
     void httpReqError(const httpRspMsg& reply);
-    void abandonRequest(const std::string& tag);
+    void abandonRequest(const httpRspMsg& reply);
 
     void onProductList(const Json::Value& list);
     void saveAllGoods() const;
@@ -85,16 +90,20 @@ private:
     bool getAllGoods();
 
     void buyIt(const std::string& name);
-    void onOrderAccepted(const Json::Value& order);
-    void onOrderRefused(const Json::Value& order);
+    /// The offer that asked for that order, which the model holds only until the order is answered.
+    Ref<baseView> takeOfferOf(uint64_t order);
+    void onOrderAccepted(const Json::Value& order, baseView* offer);
+    void onOrderRefused(const httpRspMsg& reply, baseView* offer);
     void onPayInfo(const httpRspMsg& reply);
-    void recordCurPay(const Json::Value& order);
+    void recordCurPay(const Json::Value& order, baseView* offer);
     void saveCurPayRecord() const;
     void clearCurPayRecord() { purchase_ = {}; }
 
     std::vector<product> products_;
     paymentRecord purchase_;
     std::string lastCredited_;
+    /// The offers that asked for orders not yet answered, by the number of the order's request.
+    std::map<uint64_t, Ref<baseView>> offerOrders_;
 };
 
 inline shopModel& shop() {

@@ -76,32 +76,44 @@ void shopModel::buyRoomMostExpensiveGoods(const std::string& reason) {
 }
 
 void shopModel::buyOffer(const product& goods, OrderSource source, baseView& offer) {
-    if (goods.isOnPhoneBill())
-        return offer.expect(androidOrder(globals().pmode, goods.gid, source), Awaited::Asker::Another);
+    if (goods.isOnPhoneBill()) {
+        androidOrder(globals().pmode, goods.gid, source, &offer);
+        return;
+    }
     payModeChoose* chooser = payModeChoose::show();
     chooser->orderFor(offer);
     chooser->goodsInfoOfChoose(goods, source);
 }
 
-uint64_t shopModel::androidOrder(int payMode, int gid, int source) {
+uint64_t shopModel::androidOrder(int payMode, int gid, int source, baseView* offer) {
     // The purchase kept is that of the last reply, which must be that of the last order.
-    return ask(after(kCreateOrder), kCreateOrder,
-               json::object({{"gid", gid},
-                             {"mtype", localInfo::getMobileOperator()},
-                             {"pmode", payMode},
-                             {"source", source},
-                             {"imsi", localInfo::getIMSI()},
-                             {"imei", localInfo::getDeviceNO()},
-                             {"gameid", kGameId},
-                             {"money", static_cast<double>(me().coins)},
-                             {"coins", 0},
-                             {"appVersion", localInfo::getAndroidVersionCode()},
-                             {"uuid", localInfo::getUUID()}}),
-               PHP_PAYCENTER);
+    const uint64_t number = ask(after(kCreateOrder), kCreateOrder,
+                                json::object({{"gid", gid},
+                                              {"mtype", localInfo::getMobileOperator()},
+                                              {"pmode", payMode},
+                                              {"source", source},
+                                              {"imsi", localInfo::getIMSI()},
+                                              {"imei", localInfo::getDeviceNO()},
+                                              {"gameid", kGameId},
+                                              {"money", static_cast<double>(me().coins)},
+                                              {"coins", 0},
+                                              {"appVersion", localInfo::getAndroidVersionCode()},
+                                              {"uuid", localInfo::getUUID()}}),
+                                PHP_PAYCENTER);
+    if (offer && number != 0) {
+        offer->expect(number, Awaited::Asker::Another);
+        offerOrders_[number] = offer;
+    }
+    return number;
 }
 
-void shopModel::onOrderAccepted(const Json::Value& order) {
-    recordCurPay(order);
+Ref<baseView> shopModel::takeOfferOf(uint64_t order) {
+    const auto found = offerOrders_.find(order);
+    return found == offerOrders_.end() ? nullptr : offerOrders_.extract(found).mapped();
+}
+
+void shopModel::onOrderAccepted(const Json::Value& order, baseView* offer) {
+    recordCurPay(order, offer);
     const std::string name = json::getString(order, "name");
     if (isPaidBySms(order)) {
         localInfo::sendSMS(json::getString(order, "smsport"), json::getString(order, "smscontent"), name,
@@ -114,19 +126,25 @@ void shopModel::onOrderAccepted(const Json::Value& order) {
     }
 }
 
-void shopModel::recordCurPay(const Json::Value& order) {
+void shopModel::recordCurPay(const Json::Value& order, baseView* offer) {
     const bool fromShop = json::getInt(order, "source") == SOURCE_SHOP;
     const product* goods = fromShop ? getGoodsBuyPid(json::getString(order, "name")) : nullptr;
-    purchase_ = {goods ? *goods : product{}, paymentRecord::kOrdered, json::getString(order, "pdealno"), ""};
+    purchase_ = {goods ? *goods : product{}, paymentRecord::kOrdered, json::getString(order, "pdealno"), "",
+                 offer};
 }
 
-void shopModel::onOrderRefused(const Json::Value& order) {
+void shopModel::onOrderRefused(const httpRspMsg& reply, baseView* offer) {
     clearCurPayRecord();
+    // The player who ordered has signed out since, and left the screens that ordered: what is on screen now,
+    // the busy indicator among it, belongs to the next sign-in.
+    if (reply.askedBy == 0 || reply.askedBy != me().uid) return;
     Loading::remove();
+    const Json::Value& order = reply.data;
     const bool bySms = isPaidBySms(order);
     if (const product* goods = getGoodsBuyPid(json::getString(order, "name"))) {
         const int source = json::getInt(order, "source");
         payModeChoose* chooser = payModeChoose::show();
+        if (offer) chooser->orderFor(*offer);
         bySms ? chooser->noDuanDaiChoose(*goods, source) : chooser->goodsInfoOfChoose(*goods, source);
     }
     topNotice(bySms ? "短信支付方式暂时无法正常使用，请选择以下支付方式" : "下单失败，请选择其他方式支付");
@@ -144,7 +162,10 @@ void shopModel::sendSMSisOK(int result, const std::string& productName, int sour
     if (result == kPaid) return sendSMSisOK1(result);
     Loading::remove();
     if (const product* goods = getGoodsBuyPid(productName)) {
-        payModeChoose::show()->noDuanDaiChoose(*goods, source);
+        payModeChoose* chooser = payModeChoose::show();
+        // The payment that failed is that of the purchase under way, whose order was accepted.
+        if (purchase_.offer) chooser->orderFor(*purchase_.offer);
+        chooser->noDuanDaiChoose(*goods, source);
         UdpMessage::sendAction("wimi_sms_fail");
     }
     topNotice(kPaymentFailed);

@@ -22,6 +22,8 @@
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
+#include "ui/loading.h"
+#include "ui/navigation.h"
 
 namespace niu {
 namespace {
@@ -38,6 +40,14 @@ constexpr char kProducts[] = R"({"result":1,"list":[
      "desc":"small#heap","price":"5 yuan","identifier":"id5","price_int":5,"exptime":3,"pmode":9},
     {"gid":12,"name":"six","exchangenum":60000,"img":"absent.png","desc":"plain","price_int":6,"pmode":1},
     {"gid":13,"name":"also six","price_int":6}]})";
+
+/// The numbers on the lucky boxes, from left to right.
+std::vector<std::string> boxNumbers() {
+    std::vector<std::string> numbers;
+    for (const Drawn& each : inspectScreen())
+        if (each.appearance.picture == "shuzi21_n.png") numbers.push_back(each.appearance.text);
+    return numbers;
+}
 
 /// The shop against a server that only notes requests; each test plays the replies itself. The server's own
 /// empty answers come in an order drawn from a seed.
@@ -84,12 +94,6 @@ protected:
     }
     static void deliver(const std::string& number) {
         answer("Clientbase.getPayInfo", fmt::format(R"({{"result":1,"pdealno":"{}","money":5e9}})", number));
-    }
-    /// The numbers on the lucky boxes, from left to right.
-    static std::vector<std::string> boxNumbers() {
-        std::vector<std::string> numbers;
-        for (const Drawn& each : drawn("shuzi21_n.png")) numbers.push_back(each.appearance.text);
-        return numbers;
     }
     static std::vector<std::string> records() {
         std::vector<std::string> found;
@@ -750,6 +754,169 @@ TEST_P(SafeInTheLobbyRequests, ADepositOrAWithdrawalReachesTheLobbyThoughTheSafe
     withdraw();
     closeSafe();
     showsTheServersBalances(kInHand, kInSafe);
+}
+
+/// The orders of a signed-in player against a pay centre of the test's, which refuses the orders that the
+/// test names by their count from 1, accepts the others with their count as their number, and delivers any
+/// order with a thousand coins for each unit of its number. The host pays nothing itself.
+class PayCentre : public test::Stage, public Observer {
+protected:
+    static constexpr int kPlayer = 100001;
+
+    PayCentre() {
+        config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = server.url();
+        me().uid = kPlayer;
+        globals().pmode = 16;
+        shop().getProductList();
+        observe(kHttpReply,
+                [this](const httpRspMsg& reply) { ordersAnswered += reply.tag == shopModel::kCreateOrder; });
+        framesUntil([] { return shop().getGoodsBuyPid("five") != nullptr; });
+    }
+
+    void refuse(std::set<int> orders) {
+        const std::lock_guard lock(mutex_);
+        refused_ = std::move(orders);
+    }
+
+    /// Opens a lucky-box offer of the phone-bill product and picks the box at that place.
+    static void pickBox(size_t box) {
+        me().bankruptGoodsName = "five";
+        scene()->add(BankruptBuyView::create())->showProduct();
+        wait(0.3f);
+        tap(drawn("bzbx.png").at(box).rect.centre());
+    }
+    /// Waits for the chooser to open again, and orders from it by wallet.
+    static void orderFromTheChooser() {
+        framesUntil([] { return !drawn("zf4_n.png").empty(); });
+        tapOn("zf4_n.png");
+    }
+    /// Whether the host was handed the order of that number for its payment kit, or any order by SMS (0).
+    bool handedOver(int number) const {
+        return std::ranges::any_of(host.calls, [number](const test::FakeHost::Call& call) {
+            return number == 0 ? call.first == "sendSMS"
+                               : call.first == "payBymode" &&
+                                     call.second.at(0) == host::Value(std::to_string(number));
+        });
+    }
+    /// Once the host has the order of that number, the server says that it was delivered.
+    void deliverOnceHandedOver(int number) {
+        framesUntil([&] { return handedOver(number); });
+        ASSERT_TRUE(handedOver(number)) << "order " << number;
+        shop().needupdateInfo(std::to_string(number));
+        framesUntil([number] { return me().coins == 1000 * number; });
+        ASSERT_EQ(me().coins, 1000 * number);
+    }
+
+    int ordersAnswered = 0;  ///< On this side.
+    test::FakeHost& host = test::FakeHost::install({{kSendSms, {}}, {kPayByMode, {}}});
+    test::ApiServer server{[this](const std::string& method, const Json::Value& param,
+                                  int call) -> std::string {
+        if (method == "Shoplist.get") return kProducts;
+        if (method == "Clientbase.getPayInfo") {
+            const int number = std::stoi(json::getString(param, "pdealno"));
+            return fmt::format(R"({{"result":1,"source":3,"pdealno":"{}","money":{},"exchangenum":{},)"
+                               R"("box1":10,"box2":20}})",
+                               number, 1000 * number, 1000 * number);
+        }
+        if (method != "Androidpay.createOrder") return R"({"result":0})";
+        const std::string order = fmt::format(R"("name":"{}","source":{},"pmode":{})",
+                                              json::getInt(param, "gid") == 11 ? "five" : "six",
+                                              json::getInt(param, "source"), json::getInt(param, "pmode"));
+        const std::lock_guard lock(mutex_);
+        if (refused_.contains(call)) return fmt::format(R"({{"result":0,{}}})", order);
+        return fmt::format(R"({{"result":1,"pdealno":"{}","swiftnumber":"s","price":5,{}}})", call, order);
+    }};
+
+private:
+    std::mutex mutex_;
+    std::set<int> refused_;
+};
+
+/// The same, with the posts answered up to three seconds late, in an order drawn from the seed.
+class PayCentreOnASlowLine : public PayCentre, public testing::WithParamInterface<uint64_t> {
+protected:
+    PayCentreOnASlowLine() { shufflePosts(GetParam(), 90); }
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, PayCentreOnASlowLine, test::kSeeds);
+
+TEST_P(PayCentreOnASlowLine, AnOfferBoughtThroughTheChooserThatOpensAgainOpensItsBoxesForThatDelivery) {
+    // The offer's first order is refused, or accepted for an SMS payment that fails; either way the chooser
+    // opens again, and the order placed from it is delivered.
+    int orders = 0;
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "not paid");
+        refuse(refused ? std::set{orders + 1} : std::set<int>{});
+        pickBox(1);
+        if (!refused) {
+            framesUntil([this] { return handedOver(0); });
+            shop().sendSMSisOK(0, "five", SOURCE_BANKRUPT);
+        }
+        orderFromTheChooser();
+        orders += 2;
+        ASSERT_NO_FATAL_FAILURE(deliverOnceHandedOver(orders));
+        EXPECT_THAT(drawn("xzzs.png"), SizeIs(3));
+        EXPECT_THAT(boxNumbers(), ElementsAre("10", std::to_string(1000 * orders), "20"));
+
+        host.calls.clear();
+        director().replaceScene(make<Scene>());
+        frames(2);
+    }
+}
+
+TEST_P(PayCentreOnASlowLine, AnEarlierOffersDeliveryLeavesTheBoxesOfAnOfferBoughtAgainClosed) {
+    // The first offer is bought through the chooser that opens again after its refused order, and is closed.
+    refuse({1, 3});
+    pickBox(0);
+    orderFromTheChooser();
+    framesUntil([this] { return handedOver(2); });
+    for (const char* close : {"load2_n.png", "tc_n.png", "mrdlgb.png"}) {
+        tapOn(close);
+        frames(1);
+    }
+    // So is the next, and only then is the first delivered.
+    pickBox(2);
+    orderFromTheChooser();
+    ASSERT_NO_FATAL_FAILURE(deliverOnceHandedOver(2));
+    EXPECT_THAT(drawn("xzzs.png"), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(deliverOnceHandedOver(4));
+    EXPECT_THAT(drawn("xzzs.png"), SizeIs(3));
+    EXPECT_THAT(boxNumbers(), ElementsAre("10", "20", "4000"));
+}
+
+TEST_F(PayCentre, ARefusedOrderOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn) {
+    const auto notified = [] {
+        return std::ranges::any_of(inspectScreen(), [](const Drawn& each) {
+            return each.appearance.text.starts_with("下单失败，请选择其他方式支付");
+        });
+    };
+    http::setPostOrder(http::PostOrder::SideBySide);
+    refuse({1, 2});
+    director().replaceScene(shopScene::scene());
+    wait(0.5f);
+    tapOn("six");
+    wait(0.3f);
+    tapOn("zf4_n.png");
+    framesUntil(notified);
+    EXPECT_TRUE(notified());
+    EXPECT_THAT(drawn("请求下单..."), IsEmpty());
+    EXPECT_THAT(drawn("zf4_n.png"), SizeIs(1));
+
+    // The second is answered once the player has left for the sign-in scene, where a sign-in is under way.
+    server.hold("Androidpay.createOrder");
+    tapOn("zf4_n.png");
+    navigation().signInScene = [] { return make<Scene>(); };
+    returnToSignIn();
+    frames(2);
+    Loading::show("登录中...");
+    server.letGoOfHeld();
+    framesUntil([this] { return ordersAnswered == 2; });
+    EXPECT_THAT(server.requests(),
+                testing::Contains(fmt::format("Androidpay.createOrder for {}", kPlayer)).Times(2));
+    for (int frame = 0; frame < 30; ++frame, frames(1)) {
+        ASSERT_THAT(drawn("zf1_n.png"), IsEmpty());
+        ASSERT_FALSE(notified());
+        ASSERT_THAT(drawn("登录中..."), SizeIs(1));
+    }
 }
 
 }  // namespace

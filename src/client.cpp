@@ -174,4 +174,8 @@ void Client::onForeground() {
     post(kResume);
 }
 
+void Client::onCloseRequested() {
+    director().end();
+}
+
 }  // namespace niu

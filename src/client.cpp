@@ -30,6 +30,7 @@
 #include "ui/base_layer.h"
 #include "ui/loading.h"
 #include "ui/navigation.h"
+#include "ui/quitting.h"
 #include "ui/toast.h"
 
 namespace niu {
@@ -164,14 +165,21 @@ bool Client::onLaunch() {
     return true;
 }
 
+// A game that is quitting has no use for its connections, and must go on to the end of its wait.
 void Client::onBackground() {
+    if (isWaitingToQuit()) return;
     director().stopAnimation();
     post(kPause);
 }
 
 void Client::onForeground() {
+    if (isWaitingToQuit()) return;
     director().startAnimation();
     post(kResume);
+}
+
+void Client::onCloseRequested() {
+    quitOnceStored();
 }
 
 }  // namespace niu

@@ -28,6 +28,8 @@ public:
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    /// Ends the game as its quit question does.
+    void onCloseRequested() override;
 
 private:
     std::unique_ptr<practice::Server> practiceServer_;

@@ -7,6 +7,7 @@
 #include "lobby/lobby_tags.h"
 #include "ui/base_layer.h"
 #include "ui/navigation.h"
+#include "ui/quitting.h"
 
 namespace niu {
 
@@ -38,7 +39,7 @@ private:
     void showNewSettingTips(int tag);
     /// Tells a banned player so, and then answers true.
     bool refuseBanned();
-    static void exitGame() { quitApplication(); }
+    static void exitGame() { quitOnceStored(); }
 
     // lobby_layout.cpp: what stands around every sub-lobby.
     void showBaseUI();

@@ -11,7 +11,7 @@
 #include "services/sign_ins.h"
 #include "ui/alert_view.h"
 #include "ui/loading.h"
-#include "ui/navigation.h"
+#include "ui/quitting.h"
 #include "ui/transitions.h"
 
 namespace niu {
@@ -114,7 +114,7 @@ void loginScene::onKeyReleased(Key key) {
 
 void loginScene::exitGame() {
     UdpMessage::sendAction("exit_in_loginScene");
-    quitApplication();
+    quitOnceStored();
 }
 
 }  // namespace niu

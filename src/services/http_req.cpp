@@ -184,6 +184,12 @@ uint64_t httpReq::latest(std::string_view tag) const {
     return found == latest_.end() ? 0 : found->second;
 }
 
+bool httpReq::awaitsAnswer(std::span<const std::string_view> tags) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const auto& request) {
+        return std::find(tags.begin(), tags.end(), request.second.tag) != tags.end();
+    });
+}
+
 void httpReq::sendWhatIsFree() {
     for (auto request = pending_.begin(); request != pending_.end(); ++request) {
         if (!request->second.unsent || waitsForEarlier(request)) continue;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ public:
     httpRspMsg replyFor(uint64_t number, const std::string& tag) const;
     /// The number of the latest request with that tag, answered or not; 0 for none.
     uint64_t latest(std::string_view tag) const;
+    /// Whether a request with one of those tags has not been answered yet, sent or not.
+    bool awaitsAnswer(std::span<const std::string_view> tags) const;
 
 private:
     /// A request that has not been answered yet, sent or not.

@@ -112,7 +112,7 @@ Answer Interpreter::run(const Words& words) {
         {"retreat", {&I::retreat, 0}}, {"seed", {&I::seed, 1}},
         {"record", {&I::record, 1}},   {"havoc", {&I::havoc, 1}},
         {"try", {&I::attempt, 1}},     {"include", {&I::include, 1}},
-        {"posts", {&I::posts, 1}},
+        {"posts", {&I::posts, 1}},     {"close", {&I::close, 0}},
     };
     const auto found = words.empty() ? commands.end() : commands.find(words[0]);
     if (found == commands.end()) return failure("unknown command");

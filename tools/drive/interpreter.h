@@ -56,6 +56,7 @@ private:
     Answer wait(const Words& arguments);
     Answer background(const Words& arguments);
     Answer foreground(const Words& arguments);
+    Answer close(const Words& arguments);
     Answer pick(const Words& arguments);
 
     // interpreter_checks.cpp

@@ -98,6 +98,11 @@ Answer Interpreter::foreground(const Words&) {
     return {};
 }
 
+Answer Interpreter::close(const Words&) {
+    driver_.metered([this] { driver_.client().onCloseRequested(); });
+    return {};
+}
+
 Answer Interpreter::pick(const Words& arguments) {
     const std::string name = unquoted(arguments[0]);
     driver_.setPickedFile(name.find('/') == std::string::npos ? findAsset(name).value_or("")

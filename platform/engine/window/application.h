@@ -11,6 +11,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+    /// The player closes the window. The application ends the director, at once or when it is ready to.
+    virtual void onCloseRequested() = 0;
 };
 
 }  // namespace engine

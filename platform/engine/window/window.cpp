@@ -111,6 +111,8 @@ void Window::run(Application& application) {
     auto lastFrame = Clock::now(), nextFrame = lastFrame;
     while (!director().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
+        // Stopped, as in the background, it would wait for another event first.
+        if (director().hasEnded()) break;
         if (!director().isAnimating()) {
             SDL_WaitEvent(nullptr);
             lastFrame = nextFrame = Clock::now();
@@ -151,7 +153,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
     const auto pointAt = [this](int x, int y) { return pointer_ = {x, visibleSize().height - y}; };
 
     switch (event.type) {
-        case SDL_QUIT: director().end(); break;
+        case SDL_QUIT: application.onCloseRequested(); break;
         case SDL_MOUSEMOTION: input.touchMove(pointAt(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)

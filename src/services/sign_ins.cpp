@@ -1,6 +1,8 @@
 #include "services/sign_ins.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "services/device_params.h"
 

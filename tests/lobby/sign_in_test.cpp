@@ -264,6 +264,35 @@ TEST_F(OverlappingSignIns, ASignInAskedForAfterTheHandOverOvertakesTheAutomaticO
     EXPECT_EQ(keysIssued(), 2);
 }
 
+/// The automatic sign-in answered in the frame that spans the fifteenth second, whose timer hands over to the
+/// sign-in scene: before the timer, as the frame takes the answers first, or after it, before the change of
+/// scene. Either way the answer opens the lobby.
+class AnAutomaticSignInAnsweredInTheFrameOfTheHandOver : public OverlappingSignIns,
+                                                         public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Orders, AnAutomaticSignInAnsweredInTheFrameOfTheHandOver, testing::Bool(),
+                         [](const auto& order) { return order.param ? "BeforeTheTimer" : "AfterTheTimer"; });
+
+TEST_P(AnAutomaticSignInAnsweredInTheFrameOfTheHandOver, OpensTheLobby) {
+    const bool answerFirst = GetParam();
+    api.holdFirst(kGuestSignIn);
+    globals().saveLoginType(kLoginGuest);
+    start(loginLoadingScence::scene());
+    wait(14);
+    ASSERT_FALSE(atSignIn());
+    if (answerFirst) {
+        api.letGoOfHeld();
+        ASSERT_TRUE(Errand::waitForAll(std::chrono::seconds(30)));
+    }
+    // One frame across the fifteenth second: the answer that waits is taken, then the timer is due.
+    director().tick(1);
+    if (!answerFirst) {
+        api.letGoOfHeld();
+        test::finishErrands();
+    }
+    expectSignedInWithTheNewestKey();
+    EXPECT_EQ(keysIssued(), 1);
+}
+
 /// The same, with the posts answered up to three seconds late, in an order drawn from the seed.
 class OverlappingSignInsOnASlowLine : public OverlappingSignIns,
                                       public testing::WithParamInterface<uint64_t> {

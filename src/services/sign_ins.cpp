@@ -16,7 +16,8 @@ std::optional<uint64_t> qqAskedAfter;
 
 uint64_t newestSignInRequest() {
     const httpReq& client = *httpReq::getInstance();
-    return std::max(client.latest(kGuestSignIn), client.latest(kAccountSignIn));
+    return std::max(
+        {client.latest(kGuestSignIn), client.latest(kAccountSignIn), client.latest(kRegistration)});
 }
 
 bool isOvertakenSignIn(const httpRspMsg& reply) {

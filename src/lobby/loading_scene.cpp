@@ -73,6 +73,9 @@ void loginLoadingScence::httpReqSuccess(const httpRspMsg& reply) {
     if (!reply.ok) return ToLoginScene();
     if (!reply.is(kGuestSignIn) && !reply.is(kAccountSignIn)) return;
     if (!reply.done()) return ToLoginScene();
+    // A frame takes its answers before its timers, and the last change of scene asked for wins: a hand-over
+    // due in the frame of the answer would replace the lobby.
+    unschedule(&loginLoadingScence::ToLoginScene);
     director().replaceScene(lobbyAfterSignIn(reply.data, reply.is(kGuestSignIn)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/edit_box.h"
 #include "panels/submissions.h"
+#include "services/device_params.h"
 #include "ui/base_view.h"
 #include "ui/single_instance.h"
 
@@ -35,7 +36,7 @@ private:
     Mode mode_;
     Ref<EditBox> account_;
     Ref<EditBox> password_;
-    Submissions<Login> registrations_{"Register.userName"};
+    Submissions<Login> registrations_{kRegistration};
 };
 
 }  // namespace niu

@@ -15,5 +15,7 @@ Json::Value signInParams();
 // The methods that sign in; the second serves names, phone numbers and QQ alike.
 inline constexpr char kGuestSignIn[] = "Login.guest";
 inline constexpr char kAccountSignIn[] = "Login.account";
+/// Registers an account, which is then signed in with the second.
+inline constexpr char kRegistration[] = "Register.userName";
 
 }  // namespace niu

@@ -1,6 +1,8 @@
 #include "services/sign_ins.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "services/device_params.h"
 
@@ -14,7 +16,8 @@ std::optional<uint64_t> qqAskedAfter;
 
 uint64_t newestSignInRequest() {
     const httpReq& client = *httpReq::getInstance();
-    return std::max(client.latest(kGuestSignIn), client.latest(kAccountSignIn));
+    return std::max(
+        {client.latest(kGuestSignIn), client.latest(kAccountSignIn), client.latest(kRegistration)});
 }
 
 bool isOvertakenSignIn(const httpRspMsg& reply) {

@@ -11,7 +11,8 @@ namespace niu {
 /// Whether the reply answers a sign-in that a newer one has overtaken, whichever way each was asked for: the
 /// guest button, a form, the automatic sign-in or the host's QQ sign-in. Such an answer signs nobody in.
 bool isOvertakenSignIn(const httpRspMsg& reply);
-/// The number of the newest sign-in request, answered or not; 0 for none.
+/// The number of the newest sign-in request, answered or not; 0 for none. A registration counts as one: the
+/// form signs in as soon as it is accepted, and its sign-in is the newer one by then.
 uint64_t newestSignInRequest();
 
 /// The host has been asked for a QQ sign-in: until it answers, that is the newest sign-in.

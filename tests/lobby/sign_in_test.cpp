@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/config.h"
 #include "app/game_system.h"
 #include "app/myinfo.h"
@@ -14,6 +16,7 @@
 #include "tests/support/stage.h"
 #include "tests/support/web_server.h"
 #include "tests/support/wire.h"
+#include "ui/loading.h"
 
 namespace niu {
 namespace {
@@ -118,6 +121,7 @@ protected:
         http::setPostOrder(http::PostOrder::SideBySide);
         config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = api.url();
         lobbyServer.listen();
+        heard_.observe(kHttpReply, [this](const httpRspMsg& reply) { heard_.methods.insert(reply.tag); });
     }
     ~OverlappingSignIns() override { SocketManager::releaseSocketManager(); }
 
@@ -144,17 +148,26 @@ protected:
         if (!drawn("load2_n.png").empty()) tapOn("load2_n.png");
         frames(2);
     }
-    static void signInWithTheForm() {
-        tapOn("dan2_n.png");
+    static void signInWithTheForm() { submitTheForm("dan2_n.png", "dlu10_n.png"); }
+    static void registerWithTheForm() { submitTheForm("dlu7_n.png", "dlu11_n.png"); }
+    /// Opens the form, types the account "my_ox" with its password, and submits it.
+    static void submitTheForm(const std::string& opener, const std::string& submit) {
+        tapOn(opener);
         wait(0.5f);
         const std::vector<Drawn> boxes = drawn("dlu9_n.png");
         tap(boxes.at(0).rect.centre());
         input().text("my_ox");
         tap(boxes.at(1).rect.centre());
         input().text("hunter22");
-        tapOn("dlu10_n.png");
+        tapOn(submit);
         frames(2);
     }
+    void answerRegistrationsWith(std::string data) {
+        const std::lock_guard lock(mutex_);
+        registration_ = std::move(data);
+    }
+    /// Whether the client has had an answer to that method.
+    bool heard(const std::string& method) const { return heard_.methods.contains(method); }
 
     /// Plays the lobby server for the client that has just entered the lobby: it logs the player in only
     /// with the newest key, as the operator's does, and gives the key that the login carried.
@@ -213,15 +226,24 @@ protected:
         return keysIssued_;
     }
 
+    static constexpr int kGuest = 7;
+    static constexpr int kAccount = 8;
+
     std::mutex mutex_;
     int keysIssued_ = 0;
+    std::string registration_ = R"({"result":0})";
+    struct : Observer {
+        std::set<std::string> methods;
+    } heard_;
     LoopbackServer lobbyServer;
     test::ApiServer api{[this](const std::string& method, const Json::Value&, int) -> std::string {
-        if (!method.starts_with("Login.")) return R"({"result":0})";
         const std::lock_guard lock(mutex_);
-        return fmt::format(R"({{"result":1, "mid":7, "money":200000, "mtkey":"key{}",
+        if (method == "Register.userName") return registration_;
+        if (!method.starts_with("Login.")) return R"({"result":0})";
+        return fmt::format(R"({{"result":1, "mid":{}, "money":200000, "mtkey":"key{}",
                                 "serverInfo":{{"hallAddr":{{"ip":"{}", "port":{}}}}}}})",
-                           ++keysIssued_, LoopbackServer::kHost, lobbyServer.port());
+                           method == kGuestSignIn ? kGuest : kAccount, ++keysIssued_, LoopbackServer::kHost,
+                           lobbyServer.port());
     }};
 };
 
@@ -262,6 +284,86 @@ TEST_F(OverlappingSignIns, ASignInAskedForAfterTheHandOverOvertakesTheAutomaticO
     api.letGoOfHeld();
     expectSignedInWithTheNewestKey();
     EXPECT_EQ(keysIssued(), 2);
+}
+
+/// The automatic sign-in answered in the frame that spans the fifteenth second, whose timer hands over to the
+/// sign-in scene: before the timer, as the frame takes the answers first, or after it, before the change of
+/// scene. Either way the answer opens the lobby.
+class AnAutomaticSignInAnsweredInTheFrameOfTheHandOver : public OverlappingSignIns,
+                                                         public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Orders, AnAutomaticSignInAnsweredInTheFrameOfTheHandOver, testing::Bool(),
+                         [](const auto& order) { return order.param ? "BeforeTheTimer" : "AfterTheTimer"; });
+
+TEST_P(AnAutomaticSignInAnsweredInTheFrameOfTheHandOver, OpensTheLobby) {
+    const bool answerFirst = GetParam();
+    api.holdFirst(kGuestSignIn);
+    globals().saveLoginType(kLoginGuest);
+    start(loginLoadingScence::scene());
+    wait(14);
+    ASSERT_FALSE(atSignIn());
+    if (answerFirst) {
+        api.letGoOfHeld();
+        ASSERT_TRUE(Errand::waitForAll(std::chrono::seconds(30)));
+    }
+    // One frame across the fifteenth second: the answer that waits is taken, then the timer is due.
+    director().tick(1);
+    if (!answerFirst) {
+        api.letGoOfHeld();
+        test::finishErrands();
+    }
+    expectSignedInWithTheNewestKey();
+    EXPECT_EQ(keysIssued(), 1);
+}
+
+/// The player registers after the hand-over, while the automatic sign-in is still held. Whichever of the two
+/// is answered first, the registration is the newer sign-in: the automatic answer opens nothing, and an
+/// accepted registration signs its account in, while a refused one leaves the player with its message.
+struct LateRegistration {
+    bool automaticFirst;
+    bool accepted;
+};
+class ARegistrationAfterTheHandOver : public OverlappingSignIns,
+                                      public testing::WithParamInterface<LateRegistration> {};
+INSTANTIATE_TEST_SUITE_P(Orders, ARegistrationAfterTheHandOver,
+                         testing::Values(LateRegistration{true, true}, LateRegistration{true, false},
+                                         LateRegistration{false, true}, LateRegistration{false, false}),
+                         [](const auto& order) {
+                             return std::string(order.param.automaticFirst ? "AutomaticFirst"
+                                                                           : "RegistrationFirst") +
+                                    (order.param.accepted ? "Accepted" : "Refused");
+                         });
+
+TEST_P(ARegistrationAfterTheHandOver, IsTheNewerSignIn) {
+    const auto [automaticFirst, accepted] = GetParam();
+    answerRegistrationsWith(accepted ? R"({"result":1})" : R"({"result":-5})");
+    if (automaticFirst) api.hold("Register.userName");
+    ASSERT_NO_FATAL_FAILURE(handOverWhileTheAutomaticSignInIsHeld());
+    registerWithTheForm();
+    if (automaticFirst) {
+        api.letGoOf(kGuestSignIn);
+        framesUntil([this] { return heard(kGuestSignIn); });
+        EXPECT_FALSE(inTheLobby());
+        EXPECT_THAT(drawn("注册中..."), Not(IsEmpty()));
+        api.letGoOf("Register.userName");
+    }
+    framesUntil([this] { return heard("Register.userName"); });
+    if (!accepted) EXPECT_THAT(drawn("用户名已被注册"), Not(IsEmpty()));
+    api.letGoOfHeld();
+
+    if (accepted) {
+        expectSignedInWithTheNewestKey();
+        EXPECT_EQ(keysIssued(), 2);
+        EXPECT_EQ(me().uid, kAccount);
+        EXPECT_EQ(globals().getLastLoginType(), kLoginAccount);
+        EXPECT_EQ(globals().getLastLoginAccount(), "my_ox");
+        return;
+    }
+    framesUntil([this] { return heard(kGuestSignIn); });
+    EXPECT_TRUE(atSignIn());
+    EXPECT_FALSE(inTheLobby());
+    EXPECT_THAT(drawn("my_ox"), Not(IsEmpty()));
+    EXPECT_EQ(Loading::getInstance(), nullptr);
+    EXPECT_EQ(me().mtkey, "");
 }
 
 /// The same, with the posts answered up to three seconds late, in an order drawn from the seed.

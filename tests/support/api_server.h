@@ -6,7 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ public:
             if (method.empty()) return;  // Such as the web server's own warm-up.
             const int count = note(fmt::format("{} for {}", method, engine::json::getInt(call, "mid")),
                                    method, engine::json::getString(call, "mtkey"));
-            if (isHeld(method, count)) heldBack_.wait();
+            if (const auto held = heldBy(method, count)) held->wait();
             response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answers_(method, param, count)),
                                  "text/plain");
             note("answered " + method, {});
@@ -44,17 +44,18 @@ public:
 
     std::string url() const { return server_.url("/"); }
 
-    /// Until `letGoOfHeld`: every request of the method, or only its first.
-    void hold(const std::string& method) {
+    /// Until `letGoOf` that method or `letGoOfHeld`: every request of the method, or only its first.
+    void hold(const std::string& method) { addHold(method, false); }
+    void holdFirst(const std::string& method) { addHold(method, true); }
+    /// Answers what is held of one method, so that a test chooses which of two held answers comes first.
+    void letGoOf(const std::string& method) {
         const std::lock_guard lock(mutex_);
-        held_.insert(method);
-    }
-    void holdFirst(const std::string& method) {
-        const std::lock_guard lock(mutex_);
-        heldFirst_.insert(method);
+        if (const auto found = holds_.find(method); found != holds_.end()) found->second.letGo();
     }
     void letGoOfHeld() {
-        if (!std::exchange(heldLetGo_, true)) letGo_.set_value();
+        const std::lock_guard lock(mutex_);
+        allLetGo_ = true;
+        for (auto& [method, hold] : holds_) hold.letGo();
     }
 
     std::vector<std::string> log() {
@@ -78,9 +79,30 @@ public:
     }
 
 private:
-    bool isHeld(const std::string& method, int call) {
+    struct Hold {
+        bool firstOnly = false;
+        bool letGoOf = false;
+        std::promise<void> promise;
+        std::shared_future<void> released = promise.get_future().share();
+
+        void letGo() {
+            if (!std::exchange(letGoOf, true)) promise.set_value();
+        }
+    };
+
+    void addHold(const std::string& method, bool firstOnly) {
         const std::lock_guard lock(mutex_);
-        return held_.contains(method) || (call == 1 && heldFirst_.contains(method));
+        if (allLetGo_) return;
+        const auto [hold, added] = holds_.try_emplace(method);
+        // Holding every request outweighs holding only the first.
+        hold->second.firstOnly = (added || hold->second.firstOnly) && firstOnly;
+    }
+    /// What the answer to that request waits for, if anything.
+    std::optional<std::shared_future<void>> heldBy(const std::string& method, int call) {
+        const std::lock_guard lock(mutex_);
+        const auto found = holds_.find(method);
+        if (found == holds_.end() || (found->second.firstOnly && call != 1)) return std::nullopt;
+        return found->second.released;
     }
     int note(std::string entry, const std::string& method, const std::string& key = {}) {
         const std::lock_guard lock(mutex_);
@@ -92,11 +114,8 @@ private:
     }
 
     Answers answers_;
-    std::set<std::string> held_;
-    std::set<std::string> heldFirst_;
-    std::promise<void> letGo_;
-    bool heldLetGo_ = false;
-    std::shared_future<void> heldBack_ = letGo_.get_future();
+    std::map<std::string, Hold, std::less<>> holds_;
+    bool allLetGo_ = false;
     std::mutex mutex_;
     std::vector<std::string> log_;
     std::vector<std::string> keys_;

@@ -145,6 +145,15 @@ protected:
         server.hold("Clientbase.rewardPromotion");
     }
 
+    /// Claims the other game's reward and closes the list before the answer.
+    static void claimInTheListAndClose() {
+        MoreGameView::show();
+        framesUntil([] { return !drawn("gd6_n.png").empty(); });
+        tapOn("gd6_n.png");
+        Loading::remove();
+        tapOn("tc_n.png");
+        wait(0.3f);
+    }
     bool sent(const std::string& method) { return timesSent(method) > 0; }
     long timesSent(const std::string& method) {
         return std::ranges::count(server.requests(), method + " for 7");
@@ -168,12 +177,7 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
     framesUntil([&] { return sent("Clientbase.loginReward"); });
     tapOn("tc_n.png");
 
-    MoreGameView::show();
-    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
-    tapOn("gd6_n.png");
-    Loading::remove();
-    tapOn("tc_n.png");
-    wait(0.3f);
+    claimInTheListAndClose();
     ASSERT_EQ(notice::getInstance(), nullptr);
     ASSERT_EQ(MoreGameView::getInstance(), nullptr);
 
@@ -188,12 +192,7 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
 }
 
 TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
-    MoreGameView::show();
-    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
-    tapOn("gd6_n.png");
-    Loading::remove();
-    tapOn("tc_n.png");
-    wait(0.3f);
+    claimInTheListAndClose();
     ASSERT_EQ(MoreGameView::getInstance(), nullptr);
     MoreGameView::show();
     framesUntil([&] { return !drawn("gd6_n.png").empty(); });

@@ -57,7 +57,7 @@ void shopModel::httpReqSuccess(const httpRspMsg& reply) {
         onProductList(json::getArray(reply.data, "list"));
     } else if (reply.tag == kCreateOrder) {
         const Ref<baseView> offer = takeOfferOf(reply.number);
-        done ? onOrderAccepted(reply.data, offer) : onOrderRefused(reply, offer);
+        done ? onOrderAccepted(reply, offer) : onOrderRefused(reply, offer);
     } else if (reply.tag == kGetPayInfo) {
         onPayInfo(reply);
     } else if (reply.tag == kEmployCard) {

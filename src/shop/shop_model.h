@@ -20,6 +20,7 @@ struct paymentRecord {
     std::string payTime;
     /// The offer that asked for it, if any, for which the chooser that opens after a failed payment orders.
     Ref<baseView> offer;
+    int orderedBy = 0;  ///< The user id of the player who ordered it.
 };
 
 /// The number of a "Clientbase.getPayInfo" request that the model has just made, for an offer that waits for
@@ -92,10 +93,10 @@ private:
     void buyIt(const std::string& name);
     /// The offer that asked for that order, which the model holds only until the order is answered.
     Ref<baseView> takeOfferOf(uint64_t order);
-    void onOrderAccepted(const Json::Value& order, baseView* offer);
+    void onOrderAccepted(const httpRspMsg& reply, baseView* offer);
     void onOrderRefused(const httpRspMsg& reply, baseView* offer);
     void onPayInfo(const httpRspMsg& reply);
-    void recordCurPay(const Json::Value& order, baseView* offer);
+    void recordCurPay(const httpRspMsg& reply, baseView* offer);
     void saveCurPayRecord() const;
     void clearCurPayRecord() { purchase_ = {}; }
 

@@ -24,6 +24,12 @@ constexpr char kPaymentFailed[] = "购买请求失败或者取消了,可选择�
 enum ProductType { kVipProduct = 3, kHornProduct = 4 };
 enum PayInfoResult { kCredited = 1, kNothingDue = -1 };
 
+/// Whether the player who ordered is the one signed in now. One who has signed out since has left the screens
+/// that ordered: what is on screen then, the busy indicator among it, belongs to the next sign-in.
+bool isSignedIn(int orderedBy) {
+    return orderedBy != 0 && orderedBy == me().uid;
+}
+
 bool isPaidBySms(const Json::Value& order) {
     constexpr std::array kSmsPayModes{16, 30, 36};
     return std::count(kSmsPayModes.begin(), kSmsPayModes.end(), json::getInt(order, "pmode")) > 0;
@@ -112,8 +118,9 @@ Ref<baseView> shopModel::takeOfferOf(uint64_t order) {
     return found == offerOrders_.end() ? nullptr : offerOrders_.extract(found).mapped();
 }
 
-void shopModel::onOrderAccepted(const Json::Value& order, baseView* offer) {
-    recordCurPay(order, offer);
+void shopModel::onOrderAccepted(const httpRspMsg& reply, baseView* offer) {
+    recordCurPay(reply, offer);
+    const Json::Value& order = reply.data;
     const std::string name = json::getString(order, "name");
     if (isPaidBySms(order)) {
         localInfo::sendSMS(json::getString(order, "smsport"), json::getString(order, "smscontent"), name,
@@ -126,18 +133,21 @@ void shopModel::onOrderAccepted(const Json::Value& order, baseView* offer) {
     }
 }
 
-void shopModel::recordCurPay(const Json::Value& order, baseView* offer) {
+void shopModel::recordCurPay(const httpRspMsg& reply, baseView* offer) {
+    const Json::Value& order = reply.data;
     const bool fromShop = json::getInt(order, "source") == SOURCE_SHOP;
     const product* goods = fromShop ? getGoodsBuyPid(json::getString(order, "name")) : nullptr;
-    purchase_ = {goods ? *goods : product{}, paymentRecord::kOrdered, json::getString(order, "pdealno"), "",
-                 offer};
+    purchase_ = {goods ? *goods : product{},
+                 paymentRecord::kOrdered,
+                 json::getString(order, "pdealno"),
+                 "",
+                 offer,
+                 reply.askedBy};
 }
 
 void shopModel::onOrderRefused(const httpRspMsg& reply, baseView* offer) {
     clearCurPayRecord();
-    // The player who ordered has signed out since, and left the screens that ordered: what is on screen now,
-    // the busy indicator among it, belongs to the next sign-in.
-    if (reply.askedBy == 0 || reply.askedBy != me().uid) return;
+    if (!isSignedIn(reply.askedBy)) return;
     Loading::remove();
     const Json::Value& order = reply.data;
     const bool bySms = isPaidBySms(order);
@@ -160,6 +170,8 @@ void shopModel::sendSMSisOK1(int result) {
 
 void shopModel::sendSMSisOK(int result, const std::string& productName, int source) {
     if (result == kPaid) return sendSMSisOK1(result);
+    const bool underWay = purchase_.status == paymentRecord::kOrdered;
+    if (underWay && !isSignedIn(purchase_.orderedBy)) return;
     Loading::remove();
     if (const product* goods = getGoodsBuyPid(productName)) {
         payModeChoose* chooser = payModeChoose::show();

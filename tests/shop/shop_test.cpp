@@ -11,6 +11,7 @@
 #include "shop/exchange_scene.h"
 #include "shop/fast_pay.h"
 #include "shop/input_phone.h"
+#include "shop/pay_mode_choose.h"
 #include "shop/reply_effects.h"
 #include "shop/set_password.h"
 #include "shop/shop_model.h"
@@ -916,6 +917,37 @@ TEST_F(PayCentre, ARefusedOrderOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn)
         ASSERT_THAT(drawn("zf1_n.png"), IsEmpty());
         ASSERT_FALSE(notified());
         ASSERT_THAT(drawn("登录中..."), SizeIs(1));
+    }
+}
+
+TEST_F(PayCentre, AFailedPaymentOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn) {
+    const auto notified = [] {
+        return std::ranges::any_of(inspectScreen(), [](const Drawn& each) {
+            return each.appearance.text.starts_with("购买请求失败或者取消了");
+        });
+    };
+    director().replaceScene(shopScene::scene());
+    wait(0.5f);
+    for (const bool signedOut : {false, true}) {
+        SCOPED_TRACE(signedOut ? "signed out" : "in the shop");
+        tapOn("small");
+        wait(0.3f);
+        tapOn("zf3_n.png");
+        framesUntil([this] { return handedOver(0); });
+        host.calls.clear();
+        if (signedOut) {
+            navigation().signInScene = [] { return make<Scene>(); };
+            returnToSignIn();
+            frames(2);
+            Loading::show("登录中...");
+        }
+        shop().sendSMSisOK(0, "five", SOURCE_SHOP);
+        wait(0.3f);
+        EXPECT_EQ(drawn("zf4_n.png").size(), signedOut ? 0u : 1u);
+        EXPECT_EQ(notified(), !signedOut);
+        EXPECT_EQ(drawn("登录中...").size(), signedOut ? 1u : 0u);
+        payModeChoose::close();
+        wait(0.3f);
     }
 }
 

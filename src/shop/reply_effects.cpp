@@ -16,6 +16,7 @@ constexpr char kBindingMethod[] = "Clientbase.guestBingding";
 constexpr char kProfileMethod[] = "Clientbase.updateUser";
 constexpr char kIconMethod[] = "Clientbase.uploadIcon";
 constexpr char kPasswordMethod[] = "Register.resetPassword";
+constexpr char kSafePasswordMethod[] = "Bank.create";
 
 /// Whether the stored login is still the one of when the request was made: every sign-in asked for since
 /// has stored its own.
@@ -100,6 +101,10 @@ void takeReliefCoins(const Json::Value& data) {
                     json::getInt(data, "rewardMoney")));
 }
 
+void takeSafePassword() {
+    me().bankPasswordSet = 1;
+}
+
 void takeSafeBalances(const Json::Value& data) {
     takeCoins(data);
     me().safeMoney = json::getInt64(data, "freezemoney");
@@ -139,6 +144,8 @@ void adoptOrphanedReply(const httpRspMsg& reply) {
         return;
     } else if (method == "Bank.saveMoney" || method == "Bank.getMoney") {
         takeSafeBalances(data);
+    } else if (method == kSafePasswordMethod) {
+        takeSafePassword();
     } else if (method == kBuyVipMethod) {
         adoptVip(reply);
     } else if (method == kCreateExchangeOrder) {

@@ -52,6 +52,9 @@ inline constexpr int kReliefUsedUp = -2;
 /// From a `kReliefMethod` that was granted. It announces the coins to the player only.
 void takeReliefCoins(const Json::Value& data);
 
+/// From an accepted "Bank.create": the safe has its password, and opens with it from now on.
+void takeSafePassword();
+
 /// From an accepted "Bank.saveMoney" or "Bank.getMoney": the coins in hand and in the safe.
 void takeSafeBalances(const Json::Value& data);
 

@@ -1,6 +1,6 @@
 #include "shop/set_password.h"
 
-#include "app/myinfo.h"
+#include "shop/reply_effects.h"
 #include "shop/warehouse.h"
 #include "ui/forms.h"
 #include "ui/toast.h"
@@ -39,7 +39,7 @@ void setPassword::httpReqSuccess(const httpRspMsg& reply) {
     waiting_ = false;
     if (!reply.ok) return;
     if (!reply.done()) return toast("设置失败，请重试");
-    me().bankPasswordSet = 1;
+    takeSafePassword();
     close();
     warehouse::show();
 }

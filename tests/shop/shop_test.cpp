@@ -370,6 +370,7 @@ TEST_F(Shop, TheFirstSafePasswordIsSentOnceAndGivesWayToTheSafe) {
 struct Kept {
     int64_t coins = 100;
     int64_t safeMoney = 20;
+    int bankPasswordSet = 0;
     int vip = 0;
     int vipDays = 3;
     int coupons = 4;
@@ -391,11 +392,12 @@ struct Kept {
     bool operator==(const Kept&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Kept& kept) {
         return out << fmt::format(
-                   "coins {} safe {} vip {} days {} coupons {} reward {} dot {} rewarded {} sid {} account "
+                   "coins {} safe {} {} vip {} days {} coupons {} reward {} dot {} rewarded {} sid {} "
+                   "account "
                    "'{}' nickname '{}' sex {} picture '{}' stored {} '{}' '{}' refreshed {} announced {} {}",
-                   kept.coins, kept.safeMoney, kept.vip, kept.vipDays, kept.coupons, kept.loginRewardFlag,
-                   kept.moreGamesDot, fmt::join(kept.rewardedGames, ","), kept.sid, kept.account,
-                   kept.nickname, kept.sex, kept.picUrl, kept.storedKind, kept.storedAccount,
+                   kept.coins, kept.safeMoney, kept.bankPasswordSet, kept.vip, kept.vipDays, kept.coupons,
+                   kept.loginRewardFlag, kept.moreGamesDot, fmt::join(kept.rewardedGames, ","), kept.sid,
+                   kept.account, kept.nickname, kept.sex, kept.picUrl, kept.storedKind, kept.storedAccount,
                    kept.storedPassword, kept.refreshed, kept.announced, kept.picturesAnnounced);
     }
 };
@@ -417,6 +419,7 @@ protected:
     void lay(const Kept& kept) {
         me().coins = kept.coins;
         me().safeMoney = kept.safeMoney;
+        me().bankPasswordSet = kept.bankPasswordSet;
         me().vip = kept.vip;
         me().vipDays = kept.vipDays;
         me().coupons = kept.coupons;
@@ -435,6 +438,7 @@ protected:
     Kept kept() const {
         return {.coins = me().coins,
                 .safeMoney = me().safeMoney,
+                .bankPasswordSet = me().bankPasswordSet,
                 .vip = me().vip,
                 .vipDays = me().vipDays,
                 .coupons = me().coupons,
@@ -481,6 +485,8 @@ TEST_F(Orphans, AReplyWhoseScreenIsGoneLeavesAllThatItsHandlerWritesForThePlayer
          R"({"result":1,"money":117,"freezemoney":3})",
          {.coins = 117, .safeMoney = 3, .announced = 1}},
         {"Bank.saveMoney", R"({"result":-1,"money":7,"freezemoney":113})", {}},
+        {"Bank.create", R"({"result":1})", {.bankPasswordSet = 1, .announced = 1}},
+        {"Bank.create", R"({"result":0})", {}},
         {"Exchange.money2vip",
          R"({"result":1,"money":7,"viptime":10})",
          {.coins = 7, .vip = 1, .vipDays = 10, .announced = 1}},

@@ -24,13 +24,25 @@ bool loginStoredSince(const httpRspMsg& reply) {
     return newestSignInRequest() <= reply.number;
 }
 
-/// The login that a binding made, which the next start signs in with.
+/// The login that a binding made; of kind `kLoginNone` when the reply names none.
+struct BoundLogin {
+    int kind = kLoginNone;
+    std::string account;
+};
+
+BoundLogin boundLogin(const Json::Value& data) {
+    switch (json::getInt(data, "type")) {
+        case kByName: return {kLoginAccount, json::getString(data, "username")};
+        case kByPhone: return {kLoginPhone, json::getString(data, "phoneno")};
+        default: return {};
+    }
+}
+
+/// Which the next start signs in with.
 void storeBoundLogin(const httpRspMsg& reply) {
-    const int type = json::getInt(reply.data, "type");
-    if ((type != kByName && type != kByPhone) || !loginStoredSince(reply)) return;
-    storeLogin(type == kByName ? kLoginAccount : kLoginPhone,
-               json::getString(reply.data, type == kByName ? "username" : "phoneno"),
-               json::getString(reply.data, "password"));
+    const BoundLogin bound = boundLogin(reply.data);
+    if (bound.kind != kLoginNone && loginStoredSince(reply))
+        storeLogin(bound.kind, bound.account, json::getString(reply.data, "password"));
 }
 
 void takeBalances(const Json::Value& data) {
@@ -61,9 +73,9 @@ void takePromotionReward(const httpRspMsg& reply) {
 
 void takeBinding(const httpRspMsg& reply) {
     storeBoundLogin(reply);
-    if (const int type = json::getInt(reply.data, "type"); type == kByName || type == kByPhone) {
-        me().sid = type == kByName ? kLoginAccount : kLoginPhone;
-        me().account = json::getString(reply.data, type == kByName ? "username" : "phoneno");
+    if (const BoundLogin bound = boundLogin(reply.data); bound.kind != kLoginNone) {
+        me().sid = bound.kind;
+        me().account = bound.account;
     }
     takeCoins(reply.data);
 }

@@ -24,8 +24,7 @@ void lobbyScene::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.is(kReliefMethod)) return onReliefReply(reply);
     if (reply.is(kCheckVersion) && done) return onVersionReply(reply);
     if (reply.is("Feedback.getHistory")) return settingsButton->removeChild(lobbyTag::kFeedbackDot);
-    if (reply.is("Clientbase.guestBingding") && done)
-        return settingsButton->removeChild(lobbyTag::kBindingDot);
+    if (reply.is(kBindingMethod) && done) return settingsButton->removeChild(lobbyTag::kBindingDot);
 }
 
 void lobbyScene::buyVip() {

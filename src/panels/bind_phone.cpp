@@ -13,7 +13,6 @@ namespace niu {
 namespace {
 
 constexpr char kGetCode[] = "Register.getIdcode";
-constexpr char kBindGuest[] = "Clientbase.guestBingding";
 constexpr char kBindMember[] = "Register.userNameBinding";
 constexpr char kIncomplete[] = "账号密码不能为空";
 constexpr char kWell[] = "bxx4_n.png";
@@ -152,7 +151,7 @@ void bindPhone::requestCode() {
 void bindPhone::submitName() {
     const GuestBinding binding{.type = kByName, .password = password_->text(), .username = account_->text()};
     if (binding.username.empty() || binding.password.empty()) return toast(kIncomplete);
-    callApi(kBindGuest, bindingParams(binding));
+    callApi(kBindingMethod, bindingParams(binding));
 }
 
 void bindPhone::submitPhone() {
@@ -162,13 +161,13 @@ void bindPhone::submitPhone() {
         return;
     }
     if (phone.empty() || code.empty() || password_->text().empty()) return toast(kIncomplete);
-    callApi(kBindGuest,
+    callApi(kBindingMethod,
             bindingParams({.type = kByPhone, .password = password_->text(), .phone = phone, .code = code}));
 }
 
 void bindPhone::httpReqSuccess(const httpRspMsg& reply) {
     if (reply.is(kGetCode)) codeAnswered(reply.result());
-    if (reply.is(kBindGuest)) guestAnswered(reply);
+    if (reply.is(kBindingMethod)) guestAnswered(reply);
     if (reply.is(kBindMember)) phoneAnswered(reply.result());
 }
 

@@ -32,7 +32,7 @@ modifyAccountPsw::modifyAccountPsw(int mode) : forLogin_(mode == kLoginPassword)
 }
 
 const char* modifyAccountPsw::method() const {
-    return forLogin_ ? "Register.resetPassword" : "Bank.resetPassword";
+    return forLogin_ ? kPasswordMethod : "Bank.resetPassword";
 }
 
 void modifyAccountPsw::submit() {

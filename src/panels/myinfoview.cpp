@@ -15,7 +15,6 @@
 namespace niu {
 namespace {
 
-constexpr char kUpload[] = "Clientbase.uploadIcon";
 constexpr int kVipBadgeTag = 7;
 constexpr size_t kLongestNickname = 18;
 
@@ -165,14 +164,14 @@ void myinfoview::updatepic() {
     if (!me().picture) return;
     Loading::show("上传头像中...");
     // The address kept is that of the last reply, which must be that of the last picture.
-    asked(httpReq::getInstance()->upLoadImg(kUpload, json::object({{"method", kUpload}}), me().picture,
-                                            after(kUpload)));
+    asked(httpReq::getInstance()->upLoadImg(kIconMethod, json::object({{"method", kIconMethod}}),
+                                            me().picture, after(kIconMethod)));
 }
 
 void myinfoview::httpReqSuccess(const httpRspMsg& reply) {
     Loading::remove();
     saveAnswered(reply);
-    if (reply.is(kUpload)) uploadAnswered(reply);
+    if (reply.is(kIconMethod)) uploadAnswered(reply);
     if (reply.is(kBuyVipMethod)) vipAnswered(reply);
 }
 

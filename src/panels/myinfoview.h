@@ -4,6 +4,7 @@
 
 #include "engine/widgets/edit_box.h"
 #include "panels/submissions.h"
+#include "shop/reply_effects.h"
 #include "ui/base_view.h"
 #include "ui/single_instance.h"
 
@@ -48,7 +49,7 @@ private:
     std::string openingNickname_;
     int chosenSex_;
     /// The replies carry what each save asked for.
-    Submissions<std::monostate> saves_{"Clientbase.updateUser"};
+    Submissions<std::monostate> saves_{kProfileMethod};
 };
 
 }  // namespace niu

@@ -12,12 +12,6 @@
 namespace niu {
 namespace {
 
-constexpr char kBindingMethod[] = "Clientbase.guestBingding";
-constexpr char kProfileMethod[] = "Clientbase.updateUser";
-constexpr char kIconMethod[] = "Clientbase.uploadIcon";
-constexpr char kPasswordMethod[] = "Register.resetPassword";
-constexpr char kSafePasswordMethod[] = "Bank.create";
-
 /// Whether the stored login is still the one of when the request was made: every sign-in asked for since
 /// has stored its own.
 bool loginStoredSince(const httpRspMsg& reply) {

@@ -23,20 +23,24 @@ void takeLoginReward(const Json::Value& data);
 /// longer calls for a reward.
 void takePromotionReward(const httpRspMsg& reply);
 
-/// The two ways in which a guest becomes a lasting account ("Clientbase.guestBingding").
+/// Makes a guest's login a lasting account, in one of two ways.
+inline constexpr char kBindingMethod[] = "Clientbase.guestBingding";
 enum BindingType { kByName = 1, kByPhone = 2 };
 
-/// From an accepted "Clientbase.guestBingding": the login of the reply becomes the player's, also for the
+/// From an accepted `kBindingMethod`: the login of the reply becomes the player's, also for the
 /// next start, and the coins come with the reward.
 void takeBinding(const httpRspMsg& reply);
 
-/// From an accepted "Clientbase.updateUser": the nickname and sex that it asked for.
+inline constexpr char kProfileMethod[] = "Clientbase.updateUser";
+/// From an accepted `kProfileMethod`: the nickname and sex that it asked for.
 void takeProfile(const httpRspMsg& reply);
 
-/// From an accepted "Clientbase.uploadIcon": the address of the new picture.
+inline constexpr char kIconMethod[] = "Clientbase.uploadIcon";
+/// From an accepted `kIconMethod`: the address of the new picture.
 void takeIcon(const httpRspMsg& reply);
 
-/// From an accepted "Register.resetPassword": the new password becomes the stored login's.
+inline constexpr char kPasswordMethod[] = "Register.resetPassword";
+/// From an accepted `kPasswordMethod`: the new password becomes the stored login's.
 void takeNewPassword(const httpRspMsg& reply);
 
 /// From an accepted "Clientbase.getGameInfo".
@@ -52,7 +56,8 @@ inline constexpr int kReliefUsedUp = -2;
 /// From a `kReliefMethod` that was granted. It announces the coins to the player only.
 void takeReliefCoins(const Json::Value& data);
 
-/// From an accepted "Bank.create": the safe has its password, and opens with it from now on.
+inline constexpr char kSafePasswordMethod[] = "Bank.create";
+/// From an accepted `kSafePasswordMethod`: the safe has its password, and opens with it from now on.
 void takeSafePassword();
 
 /// From an accepted "Bank.saveMoney" or "Bank.getMoney": the coins in hand and in the safe.

@@ -8,7 +8,6 @@
 namespace niu {
 namespace {
 
-constexpr char kCreateSafe[] = "Bank.create";
 constexpr size_t kLongestPassword = 12;
 
 }  // namespace
@@ -31,11 +30,11 @@ void setPassword::submit() {
     const std::string password = password_->text();
     if (password.empty() || password != passwordAgain_->text()) return toast("密码两次输入不一样");
     waiting_ = true;
-    callApi(kCreateSafe, json::object({{"bankPWD", password}}));
+    callApi(kSafePasswordMethod, json::object({{"bankPWD", password}}));
 }
 
 void setPassword::httpReqSuccess(const httpRspMsg& reply) {
-    if (reply.tag != kCreateSafe) return;
+    if (reply.tag != kSafePasswordMethod) return;
     waiting_ = false;
     if (!reply.ok) return;
     if (!reply.done()) return toast("设置失败，请重试");
@@ -45,7 +44,7 @@ void setPassword::httpReqSuccess(const httpRspMsg& reply) {
 }
 
 void setPassword::httpReqError(const httpRspMsg& reply) {
-    if (reply.tag == kCreateSafe) waiting_ = false;
+    if (reply.tag == kSafePasswordMethod) waiting_ = false;
 }
 
 }  // namespace niu

@@ -15,9 +15,12 @@ std::optional<uint64_t> qqAskedAfter;
 }  // namespace
 
 uint64_t newestSignInRequest() {
+    return std::max(newestLoginStored(), httpReq::getInstance()->latest(kRegistration));
+}
+
+uint64_t newestLoginStored() {
     const httpReq& client = *httpReq::getInstance();
-    return std::max(
-        {client.latest(kGuestSignIn), client.latest(kAccountSignIn), client.latest(kRegistration)});
+    return std::max(client.latest(kGuestSignIn), client.latest(kAccountSignIn));
 }
 
 bool isOvertakenSignIn(const httpRspMsg& reply) {

@@ -14,6 +14,10 @@ bool isOvertakenSignIn(const httpRspMsg& reply);
 /// The number of the newest sign-in request, answered or not; 0 for none. A registration counts as one: the
 /// form signs in as soon as it is accepted, and its sign-in is the newer one by then.
 uint64_t newestSignInRequest();
+/// The number of the newest sign-in request that stored its login as it was asked for, answered or not; 0
+/// for none. The guest's and the account's sign-ins do; a registration stores nothing itself, only through
+/// the sign-in that follows its acceptance. So a refused one leaves the stored login to whoever asked before.
+uint64_t newestLoginStored();
 
 /// The host has been asked for a QQ sign-in: until it answers, that is the newest sign-in.
 void noteQQSignInAsked();

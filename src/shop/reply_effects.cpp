@@ -13,9 +13,9 @@ namespace niu {
 namespace {
 
 /// Whether the stored login is still the one of when the request was made: every sign-in asked for since
-/// has stored its own.
+/// has stored its own, but a registration stores one only through the sign-in that follows its acceptance.
 bool loginStoredSince(const httpRspMsg& reply) {
-    return newestSignInRequest() <= reply.number;
+    return newestLoginStored() <= reply.number;
 }
 
 /// The login that a binding made; of kind `kLoginNone` when the reply names none.

@@ -9,7 +9,7 @@
 // reply does the same whether its screen is there or not. What a handler needs of its own request it reads
 // from the reply (`httpRspMsg::asked`), and what a reply leaves belongs to the player whom its request was
 // signed for: the record only while that player is signed in, the stored login only while no sign-in has
-// been asked for since.
+// stored another since.
 namespace niu {
 
 /// The coins of a reply ("money"), which most replies about the balances carry alone.

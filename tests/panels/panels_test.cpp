@@ -18,6 +18,7 @@
 #include "panels/toplist.h"
 #include "services/audio_manage.h"
 #include "services/device_params.h"
+#include "shop/reply_effects.h"
 #include "shop/shop_model.h"
 #include "tests/support/api_server.h"
 #include "tests/support/fake_host.h"
@@ -272,11 +273,12 @@ TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
 }
 
 /// A player signed in with an account changes the login password, and the server holds the answer until
-/// the player has closed the popup. Posts go side by side, as players have them. The server signs "my_ox"
-/// in as 7 and every other account as 8, and notes the passwords that the sign-ins carried.
+/// the player has closed the popup. Posts go side by side, as players have them. The server takes a change
+/// whose old password is the one that it holds, signs "my_ox" in as 7 and every other account as 8, and notes
+/// the passwords that the sign-ins carried.
 class LatePasswordChange : public test::Stage {
 protected:
-    LatePasswordChange() {
+    explicit LatePasswordChange(bool holdChanges = true) {
         http::setPostOrder(http::PostOrder::SideBySide);
         config().userApiUrl = api.url();
         navigation().signInScene = loginScene::scene;
@@ -284,27 +286,30 @@ protected:
         me().sid = kLoginAccount;
         storeLogin(kLoginAccount, "my_ox", "old");
         shop();  // Which is there from the sign-in on.
-        api.hold("Register.resetPassword");
+        if (holdChanges) api.hold(kPasswordMethod);
     }
 
-    void changeAndClose() {
+    /// Changes the password and closes the popup, once the server has been sent the change when `sent`.
+    void changeAndClose(const char* from = "old", const char* to = "new1", bool sent = true) {
+        const size_t before = api.requests().size();
         modifyAccountPsw::show(modifyAccountPsw::kLoginPassword);
         wait(0.3f);
         const std::vector<Drawn> boxes = drawn("bxx4_n.png");
         for (size_t box = 0; box < boxes.size(); ++box) {
             tap(boxes[box].rect.centre());
-            input().text(box == 0 ? "old" : "new1");
+            input().text(box == 0 ? from : to);
         }
         tapOn("ann1_n.png");
-        framesUntil([this] { return !api.requests().empty(); });
+        if (sent) framesUntil([&] { return api.requests().size() > before; });
         tapOn("tc_n.png");
         wait(0.3f);
         ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
     }
     void letTheChangeBeAnswered() {
         api.letGoOfHeld();
-        framesUntil([this] { return std::ranges::count(api.log(), "answered Register.resetPassword") > 0; });
+        framesUntil([this] { return answers(kPasswordMethod) > 0; });
     }
+    size_t answers(const std::string& method) { return std::ranges::count(api.log(), "answered " + method); }
     static std::tuple<int, std::string, std::string> storedLogin() {
         return {globals().getLastLoginType(), globals().getLastLoginAccount(), globals().getLastLoginPwd()};
     }
@@ -312,13 +317,28 @@ protected:
         const std::lock_guard lock(mutex_);
         return signIns_;
     }
+    std::string serversPassword() {
+        const std::lock_guard lock(mutex_);
+        return password_;
+    }
 
     std::mutex mutex_;
     std::vector<std::string> signIns_;
+    std::string password_ = "old";
+    std::string registrationAnswer = R"({"result":1})";
     test::ApiServer api{[this](const std::string& method, const Json::Value& param, int) -> std::string {
+        const std::lock_guard lock(mutex_);
+        if (method == kPasswordMethod) {
+            if (json::getString(param, "oldpassword") != password_) return R"({"result":-1})";
+            password_ = json::getString(param, "newpassword");
+            return R"({"result":1})";
+        }
+        if (method == kRegistration) return registrationAnswer;
+        if (method == kBindingMethod)
+            return R"({"result":1,"type":1,"username":"my_ox","password":"hunter22","money":210000,)"
+                   R"("rewardMoney":10000})";
         if (method != kAccountSignIn) return R"({"result":1})";
         const std::string account = json::getString(param, "username");
-        const std::lock_guard lock(mutex_);
         signIns_.push_back(account + ' ' + json::getString(param, "password"));
         return fmt::format(R"({{"result":1, "mid":{}, "mtkey":"k{}"}})", account == "my_ox" ? 7 : 8,
                            signIns_.size());
@@ -359,6 +379,136 @@ TEST_F(LatePasswordChange, AnAnswerAfterTheSwitchToAnotherAccountLeavesThatAccou
     EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "cow", "moo"));
     EXPECT_THAT(signIns(), testing::ElementsAre("cow moo"));
 }
+
+/// The player changes the password from "old" to "new1", closes the popup and, before that change is
+/// answered, changes it from "new1" to "new2". The server takes the first change at once and holds only its
+/// answer, so that it would come after the second's; or it holds both changes until the test lets go.
+class TwoPasswordChanges : public LatePasswordChange, public testing::WithParamInterface<bool> {
+protected:
+    TwoPasswordChanges() : LatePasswordChange(false) {
+        if (firstAnsweredLast()) {
+            api.holdFirstAnswer(kPasswordMethod);
+        } else {
+            api.hold(kPasswordMethod);
+        }
+    }
+    static bool firstAnsweredLast() { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Answers, TwoPasswordChanges, testing::Bool(),
+                         [](const auto& answers) { return answers.param ? "TheFirstHeld" : "BothHeld"; });
+
+TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
+    ASSERT_NO_FATAL_FAILURE(changeAndClose("old", "new1"));
+    ASSERT_NO_FATAL_FAILURE(changeAndClose("new1", "new2", false));
+    // Time enough for the second change to reach the server, and for its answer to come, were it sent now.
+    for (int tries = 0; tries < 100 && answers(kPasswordMethod) + api.requests().size() < 3; ++tries) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    api.letGoOfHeld();
+    framesUntil([this] { return answers(kPasswordMethod) == 2; });
+
+    EXPECT_EQ(serversPassword(), "new2");
+    EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new2"));
+    // The second went out once the first was answered.
+    EXPECT_THAT(api.log(),
+                testing::ElementsAre("Register.resetPassword for 7", "answered Register.resetPassword",
+                                     "Register.resetPassword for 7", "answered Register.resetPassword"));
+    director().replaceScene(loginLoadingScence::scene());
+    framesUntil([this] { return !signIns().empty(); });
+    EXPECT_THAT(signIns(), testing::ElementsAre("my_ox new2"));
+}
+
+/// What is on its way when the player switches account and tries, on the sign-in scene, to register "cow".
+struct LateLogin {
+    const char* method;
+    bool registered;
+    std::tuple<int, std::string, std::string> stored;
+    const char* nextStart;
+
+    friend void PrintTo(const LateLogin& late, std::ostream* out) {
+        *out << late.method << (late.registered ? " before an accepted" : " before a refused")
+             << " registration";
+    }
+};
+
+/// A guest's binding to "my_ox", or an account's change of its password to "new1", held by the server until
+/// the player has switched account and the registration of "cow" has been refused or accepted. Only a login
+/// stored since keeps the late answer from storing its own.
+class LateLoginBehindARegistration : public LatePasswordChange,
+                                     public testing::WithParamInterface<LateLogin> {
+protected:
+    LateLoginBehindARegistration() : LatePasswordChange(false) {
+        api.hold(GetParam().method);
+        const std::lock_guard lock(mutex_);
+        registrationAnswer = GetParam().registered ? R"({"result":1})" : R"({"result":5})";
+    }
+
+    void bindAndClose() {
+        me().sid = kLoginGuest;
+        storeLogin(kLoginGuest, "", "");
+        bindPhone::show(bindPhone::kGuest);
+        wait(0.3f);
+        tapOn(kAccountRuleHint);
+        input().text("my_ox");
+        tapOn("请输入密码");
+        input().text("hunter22");
+        tapOn("ann1_n.png");
+        framesUntil([this] { return !api.requests().empty(); });
+        tapOn("tc_n.png");
+        wait(0.3f);
+        ASSERT_EQ(bindPhone::getInstance(), nullptr);
+    }
+    void registerCow() {
+        returnToSignIn();
+        wait(0.5f);
+        tapOn("dlu7_n.png");
+        wait(0.5f);
+        const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+        ASSERT_EQ(boxes.size(), 2u);
+        tap(boxes[0].rect.centre());
+        input().text("cow");
+        tap(boxes[1].rect.centre());
+        input().text("moo");
+        tapOn("dlu11_n.png");
+        framesUntil([this] { return answers(kRegistration) > 0; });
+    }
+};
+
+TEST_P(LateLoginBehindARegistration, StoresItsLoginUnlessTheRegistrationSignedIn) {
+    if (GetParam().method == std::string_view(kBindingMethod)) {
+        ASSERT_NO_FATAL_FAILURE(bindAndClose());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(changeAndClose());
+    }
+    ASSERT_NO_FATAL_FAILURE(registerCow());
+    EXPECT_EQ(!drawn("用户名已被注册").empty(), !GetParam().registered);
+
+    // An accepted registration's sign-in may wait for the binding's answer, as both concern the balances.
+    api.letGoOfHeld();
+    framesUntil(
+        [this] { return answers(GetParam().method) > 0 && (!GetParam().registered || me().uid == 8); });
+    EXPECT_EQ(me().uid, GetParam().registered ? 8 : 0);
+    EXPECT_EQ(storedLogin(), GetParam().stored);
+
+    director().replaceScene(loginLoadingScence::scene());
+    const size_t before = signIns().size();
+    framesUntil([&] { return signIns().size() > before; });
+    ASSERT_GT(signIns().size(), before);
+    EXPECT_EQ(signIns().back(), GetParam().nextStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateLoginBehindARegistration,
+    testing::Values(LateLogin{kBindingMethod, false, {kLoginAccount, "my_ox", "hunter22"}, "my_ox hunter22"},
+                    LateLogin{kPasswordMethod, false, {kLoginAccount, "my_ox", "new1"}, "my_ox new1"},
+                    LateLogin{kBindingMethod, true, {kLoginAccount, "cow", "moo"}, "cow moo"},
+                    LateLogin{kPasswordMethod, true, {kLoginAccount, "cow", "moo"}, "cow moo"}),
+    [](const auto& late) {
+        return std::string(late.param.method == std::string_view(kBindingMethod) ? "Binding"
+                                                                                 : "PasswordChange") +
+               (late.param.registered ? "OvertakenByAnAcceptedRegistration" : "BehindARefusedRegistration");
+    });
 
 }  // namespace
 }  // namespace niu

@@ -33,9 +33,11 @@ public:
             if (method.empty()) return;  // Such as the web server's own warm-up.
             const int count = note(fmt::format("{} for {}", method, engine::json::getInt(call, "mid")),
                                    method, engine::json::getString(call, "mtkey"));
-            if (const auto held = heldBy(method, count)) held->wait();
-            response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", answers_(method, param, count)),
-                                 "text/plain");
+            const auto held = heldBy(method, count);
+            if (held && !held->taken) held->released.wait();
+            const std::string data = answers_(method, param, count);
+            if (held && held->taken) held->released.wait();
+            response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", data), "text/plain");
             note("answered " + method, {});
         });
         server_.start();
@@ -47,6 +49,9 @@ public:
     /// Until `letGoOf` that method or `letGoOfHeld`: every request of the method, or only its first.
     void hold(const std::string& method) { addHold(method, false); }
     void holdFirst(const std::string& method) { addHold(method, true); }
+    /// The same, but the server takes the first request of that method at once and holds only its answer, as
+    /// a slow line brings it late.
+    void holdFirstAnswer(const std::string& method) { addHold(method, true, true); }
     /// Answers what is held of one method, so that a test chooses which of two held answers comes first.
     void letGoOf(const std::string& method) {
         const std::lock_guard lock(mutex_);
@@ -81,6 +86,7 @@ public:
 private:
     struct Hold {
         bool firstOnly = false;
+        bool taken = false;  // The request is taken before the answer is held.
         bool letGoOf = false;
         std::promise<void> promise;
         std::shared_future<void> released = promise.get_future().share();
@@ -90,19 +96,24 @@ private:
         }
     };
 
-    void addHold(const std::string& method, bool firstOnly) {
+    void addHold(const std::string& method, bool firstOnly, bool taken = false) {
         const std::lock_guard lock(mutex_);
         if (allLetGo_) return;
         const auto [hold, added] = holds_.try_emplace(method);
         // Holding every request outweighs holding only the first.
         hold->second.firstOnly = (added || hold->second.firstOnly) && firstOnly;
+        hold->second.taken = taken;
     }
+    struct Held {
+        std::shared_future<void> released;
+        bool taken;
+    };
     /// What the answer to that request waits for, if anything.
-    std::optional<std::shared_future<void>> heldBy(const std::string& method, int call) {
+    std::optional<Held> heldBy(const std::string& method, int call) {
         const std::lock_guard lock(mutex_);
         const auto found = holds_.find(method);
         if (found == holds_.end() || (found->second.firstOnly && call != 1)) return std::nullopt;
-        return found->second.released;
+        return Held{found->second.released, found->second.taken};
     }
     int note(std::string entry, const std::string& method, const std::string& key = {}) {
         const std::lock_guard lock(mutex_);

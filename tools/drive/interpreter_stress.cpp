@@ -39,8 +39,16 @@ Answer Interpreter::seed(const Words& arguments) {
 }
 
 Answer Interpreter::posts(const Words& arguments) {
+    if (arguments[0] == "keep" && arguments.size() > 1) {
+        http::keepAnswersTo(unquoted(arguments[1]));
+        return {};
+    }
+    if (arguments[0] == "let-go") {
+        http::letGoOfKeptAnswers();
+        return {};
+    }
     if (arguments[0] != "shuffled" && arguments[0] != "in-order")
-        return failure("posts are shuffled or in-order");
+        return failure("posts are shuffled or in-order, or their answers are kept or let go");
     const int64_t longestHold = arguments.size() > 1 ? leadingNumber(arguments[1]) : http::kLongestHold;
     if (longestHold < 0 || longestHold > kLongestHeldFrames)
         return failure("posts are held for 0 to 900 frames");

@@ -84,6 +84,48 @@ private:
     std::vector<Post> posts_;
 };
 
+/// The answers that a test keeps back.
+class KeptAnswers {
+public:
+    void keep(std::string text) {
+        const std::lock_guard lock(mutex_);
+        texts_.push_back(std::move(text));
+    }
+    void letGo() {
+        std::vector<std::function<void()>> kept;
+        {
+            const std::lock_guard lock(mutex_);
+            texts_.clear();
+            kept.swap(answers_);
+        }
+        for (auto& answer : kept) answer();
+    }
+    /// Makes the delivery of a post's answer wait, when the post is one of those whose answers are kept.
+    void wrap(const Request& request, std::function<void(Response)>& deliver) {
+        const std::lock_guard lock(mutex_);
+        const auto kept = [&](const std::string& text) {
+            return request.body->find(text) != std::string::npos;
+        };
+        if (std::none_of(texts_.begin(), texts_.end(), kept)) return;
+        deliver = [this, deliver = std::move(deliver)](Response response) mutable {
+            std::unique_lock lock(mutex_);
+            // Let go of meanwhile.
+            if (texts_.empty()) {
+                lock.unlock();
+                return deliver(std::move(response));
+            }
+            answers_.push_back([deliver = std::move(deliver), response = std::move(response)]() mutable {
+                deliver(std::move(response));
+            });
+        };
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> texts_;
+    std::vector<std::function<void()>> answers_;
+};
+
 /// `digest` runs on the worker. The completion is only moved there: what it holds belongs to the main thread.
 template <class Digest, class Completion>
 void start(Request request, Digest digest, Completion completion) {
@@ -93,6 +135,7 @@ void start(Request request, Digest digest, Completion completion) {
         runOnMainThread(
             [result = digest(std::move(response)), call = std::move(completion)] { call(result); });
     };
+    if (request.body) immortal<KeptAnswers>().wrap(request, deliver);
     if (request.body && immortal<Holding>().hold(request, deliver)) return;
     worker.add(std::make_unique<Transfer>(std::move(request), std::move(deliver)));
 }
@@ -116,6 +159,14 @@ void nextFrame() {
 
 void releaseHeldPosts() {
     immortal<Holding>().release(immortal<Workers>().posts, true);
+}
+
+void keepAnswersTo(std::string text) {
+    immortal<KeptAnswers>().keep(std::move(text));
+}
+
+void letGoOfKeptAnswers() {
+    immortal<KeptAnswers>().letGo();
 }
 
 void fetchImage(Request request, std::function<void(ImagePtr)> completion) {

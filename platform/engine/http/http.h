@@ -62,6 +62,14 @@ void nextFrame();
 /// With shuffled posts, every post that is held back goes out now, in its drawn order.
 void releaseHeldPosts();
 
+/// From now on the answers to posts whose body holds the text, such as the name of a method, are kept back
+/// until `letGoOfKeptAnswers`, while the posts themselves go out as usual: a line that is slow for some
+/// requests only, whose server has taken them. For tests on a simulated clock, which waits for no kept
+/// answer.
+void keepAnswersTo(std::string text);
+/// The kept answers complete, in the order they came, and no more are kept.
+void letGoOfKeptAnswers();
+
 /// Downloads and decodes a picture off the main thread; it is null when either step fails.
 void fetchImage(Request request, std::function<void(ImagePtr)> completion);
 

@@ -53,5 +53,17 @@ TEST_F(Windows, ClosingIsTheApplicationsToHandleAndEndsTheRunAlsoInTheBackground
     }
 }
 
+TEST_F(Windows, WithNoDisplayToOpenOnSaysSDLsReason) {
+    // The video of an earlier test in the same process would stay up, and a window would open.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "needs a process of its own";
+    setenv("DISPLAY", ":987654", 1);  // Served by no one.
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const Window window({.title = "test"});
+    const std::string reason = SDL_GetError();
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(window.fault(), "there is no display to open a window on: " + reason);
+}
+
 }  // namespace
 }  // namespace engine

@@ -63,7 +63,7 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fault_ = "there is no display to open a window on";
+        fault_ = std::string("there is no display to open a window on: ") + SDL_GetError();
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "app/public_data.h"
 #include "engine/http/http.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/login_scene.h"
 #include "lobby/more_game_view.h"
 #include "lobby/private_lobby.h"
 #include "net/socket_manager.h"
@@ -15,6 +16,7 @@
 #include "tests/support/stage.h"
 #include "tests/support/wire.h"
 #include "ui/loading.h"
+#include "ui/navigation.h"
 
 namespace niu {
 namespace {
@@ -126,7 +128,7 @@ TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
 
 /// The lobby of a player who has today's reward and another game's reward to claim, against a server of the
 /// test's that keeps the answers to both claims back until the test lets go of them. Posts go side by side,
-/// as players have them.
+/// as players have them. A guest who signs in is player 8, with 300 coins.
 class LateRewards : public test::Stage {
 protected:
     LateRewards() {
@@ -154,6 +156,11 @@ protected:
         tapOn("tc_n.png");
         wait(0.3f);
     }
+    /// Opens the list and waits for the server's, which has the reward due whoever asks.
+    static void openTheList() {
+        MoreGameView::show();
+        framesUntil([] { return shows("due"); });
+    }
     bool sent(const std::string& method) { return timesSent(method) > 0; }
     long timesSent(const std::string& method) {
         return std::ranges::count(server.requests(), method + " for 7");
@@ -165,6 +172,8 @@ protected:
         if (method == "Clientbase.getPromotionStatus")
             return R"({"result":1,"games":[{"gameid":1,"status":2,"pack":"a","desc":"due"}]})";
         if (method == "Clientbase.rewardPromotion") return R"({"result":1,"money":7100,"rewardMoney":5000})";
+        if (method == "Login.guest")
+            return R"({"result":1,"mid":8,"money":300,"othergame":1,"hasproreward":1})";
         return R"({"result":1})";
     }};
 };
@@ -189,6 +198,13 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
     wait(0.3f);
     EXPECT_TRUE(shows("ggao24_n.png"));
     EXPECT_FALSE(shows("ggao3_n.png"));
+    tapOn("tc_n.png");
+    wait(0.3f);
+
+    // The server's list lags behind the claim.
+    openTheList();
+    EXPECT_TRUE(shows("gd4_n.png"));
+    EXPECT_FALSE(shows("gd6_n.png"));
 }
 
 TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
@@ -221,6 +237,23 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
     EXPECT_FALSE(shows("gd6_n.png"));
     EXPECT_EQ(std::tuple(timesSent("Clientbase.loginReward"), timesSent("Clientbase.rewardPromotion")),
               std::tuple(1, 1));
+}
+
+TEST_F(LateRewards, ThePlayerSignedInNextIsOfferedTheRewardsOfItsOwn) {
+    claimInTheListAndClose();
+    server.letGoOfHeld();
+    framesUntil([&] { return me().coins == 7100; });
+
+    // Another player signs in on this device, and is offered the reward for the same game.
+    navigation().signInScene = loginScene::scene;
+    returnToSignIn();
+    wait(0.5f);
+    tapOn("dan1_n.png");
+    framesUntil([] { return shows("300"); });
+    ASSERT_EQ(me().uid, 8);
+    openTheList();
+    EXPECT_TRUE(shows("gd6_n.png"));
+    EXPECT_FALSE(shows("gd4_n.png"));
 }
 
 TEST_F(Lobby, ThePrivateRoomsStayListedThroughAFailedRefresh) {

@@ -510,5 +510,122 @@ INSTANTIATE_TEST_SUITE_P(
                (late.param.registered ? "OvertakenByAnAcceptedRegistration" : "BehindARefusedRegistration");
     });
 
+/// A player quits by the sign-in scene's question while an answer that stores a login is on its way: the
+/// server holds it until the game has waited a second. Posts go side by side, as players have them. The
+/// server notes every sign-in, "guest" or the account and password that it carried.
+class QuitAtSignIn : public test::Stage {
+protected:
+    static constexpr char kWaiting[] = "正在保存账号信息...";
+
+    QuitAtSignIn() {
+        http::setPostOrder(http::PostOrder::SideBySide);
+        config().userApiUrl = api.url();
+        navigation().signInScene = loginScene::scene;
+        shop();  // Which is there from the sign-in on.
+    }
+
+    static bool shows(const std::string& what) { return !drawn(what).empty(); }
+    bool received(const std::string& method) {
+        return std::ranges::any_of(api.requests(),
+                                   [&](const std::string& entry) { return entry.starts_with(method); });
+    }
+    static void typeInto(const Drawn& box, const std::string& text) {
+        tap(box.rect.centre());
+        input().text(text);
+    }
+    static void quitByTheQuestion() {
+        input().key(Key::Back);
+        wait(0.3f);
+        tapOn("wen25_n.png");
+    }
+    /// Lets the held answers go once the game has waited for them a second, and frames until it ends. Gives
+    /// the login stored then, which is all that the next start has.
+    std::tuple<int, std::string, std::string> loginStoredAtTheEnd() {
+        wait(1);
+        EXPECT_FALSE(director().hasEnded());
+        EXPECT_TRUE(shows(kWaiting));
+        api.letGoOfHeld();
+        for (int tries = 0; tries < 300 && !director().hasEnded(); ++tries) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(director().hasEnded());
+        return {globals().getLastLoginType(), globals().getLastLoginAccount(), globals().getLastLoginPwd()};
+    }
+    void startAgain() {
+        director().cancelEnd();
+        const size_t before = signIns().size();
+        director().replaceScene(loginLoadingScence::scene());
+        framesUntil([&] { return signIns().size() > before; });
+    }
+    std::vector<std::string> signIns() {
+        const std::lock_guard lock(mutex_);
+        return signIns_;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> signIns_;
+    test::ApiServer api{[this](const std::string& method, const Json::Value& param, int) -> std::string {
+        if (method == kBindingMethod)
+            return R"({"result":1, "type":1, "username":"my_ox", "password":"hunter22", "money":210000,
+                       "rewardMoney":10000})";
+        if (method != kGuestSignIn && method != kAccountSignIn) return R"({"result":1})";
+        const std::lock_guard lock(mutex_);
+        signIns_.push_back(method == kGuestSignIn ? "guest"
+                                                  : json::getString(param, "username") + ' ' +
+                                                        json::getString(param, "password"));
+        return R"({"result":1, "mid":8, "mtkey":"k"})";
+    }};
+};
+
+TEST_F(QuitAtSignIn, WaitsForABindingLeftBehindByASwitchOfAccount) {
+    me().uid = 7;
+    me().sid = kLoginGuest;
+    globals().cardOpen = 1;
+    storeLogin(kLoginGuest, "", "");
+    api.hold(kBindingMethod);
+    settingView::show();
+    wait(0.3f);
+    tapOn("账号绑定(有奖领)");
+    wait(0.3f);
+    tapOn(kAccountRuleHint);
+    input().text("my_ox");
+    tapOn("请输入密码");
+    input().text("hunter22");
+    tapOn("ann1_n.png");
+    framesUntil([this] { return received(kBindingMethod); });
+    tapOn("tc_n.png");
+    wait(0.3f);
+    settingView::show();
+    wait(0.3f);
+    tapOn("wen19_n.png");
+    wait(0.5f);
+    ASSERT_TRUE(shows("dan2_n.png"));
+
+    quitByTheQuestion();
+    EXPECT_EQ(loginStoredAtTheEnd(), std::tuple(kLoginAccount, "my_ox", "hunter22"));
+    startAgain();
+    EXPECT_THAT(signIns(), testing::ElementsAre("my_ox hunter22"));
+}
+
+TEST_F(QuitAtSignIn, WaitsForARegistrationOnItsForm) {
+    api.hold(kRegistration);
+    director().replaceScene(loginScene::scene());
+    wait(0.5f);
+    tapOn("dlu7_n.png");
+    wait(0.5f);
+    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+    typeInto(boxes.at(0), "my_ox");
+    typeInto(boxes.at(1), "hunter22");
+    tapOn("dlu11_n.png");
+    framesUntil([this] { return received(kRegistration); });
+
+    quitByTheQuestion();
+    EXPECT_EQ(loginStoredAtTheEnd(), std::tuple(kLoginAccount, "my_ox", "hunter22"));
+    framesUntil([this] { return !signIns().empty(); });
+    startAgain();
+    EXPECT_THAT(signIns(), testing::ElementsAre("my_ox hunter22", "my_ox hunter22"));
+}
+
 }  // namespace
 }  // namespace niu

@@ -272,11 +272,24 @@ TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
     EXPECT_GT(answer[0].rect.centre().y, question[0].rect.centre().y);
 }
 
+/// The steps that the tests of late logins share.
+class LoginStage : public test::Stage {
+protected:
+    /// Binds the guest to "my_ox" with "hunter22" on the binding popup on screen.
+    static void bindToMyOx() {
+        tapOn(kAccountRuleHint);
+        input().text("my_ox");
+        tapOn("请输入密码");
+        input().text("hunter22");
+        tapOn("ann1_n.png");
+    }
+};
+
 /// A player signed in with an account changes the login password, and the server holds the answer until
 /// the player has closed the popup. Posts go side by side, as players have them. The server takes a change
 /// whose old password is the one that it holds, signs "my_ox" in as 7 and every other account as 8, and notes
 /// the passwords that the sign-ins carried.
-class LatePasswordChange : public test::Stage {
+class LatePasswordChange : public LoginStage {
 protected:
     explicit LatePasswordChange(bool holdChanges = true) {
         http::setPostOrder(http::PostOrder::SideBySide);
@@ -449,11 +462,7 @@ protected:
         storeLogin(kLoginGuest, "", "");
         bindPhone::show(bindPhone::kGuest);
         wait(0.3f);
-        tapOn(kAccountRuleHint);
-        input().text("my_ox");
-        tapOn("请输入密码");
-        input().text("hunter22");
-        tapOn("ann1_n.png");
+        bindToMyOx();
         framesUntil([this] { return !api.requests().empty(); });
         tapOn("tc_n.png");
         wait(0.3f);
@@ -513,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// A player quits by the sign-in scene's question while an answer that stores a login is on its way: the
 /// server holds it until the game has waited a second. Posts go side by side, as players have them. The
 /// server notes every sign-in, "guest" or the account and password that it carried.
-class QuitAtSignIn : public test::Stage {
+class QuitAtSignIn : public LoginStage {
 protected:
     static constexpr char kWaiting[] = "正在保存账号信息...";
 
@@ -588,11 +597,7 @@ TEST_F(QuitAtSignIn, WaitsForABindingLeftBehindByASwitchOfAccount) {
     wait(0.3f);
     tapOn("账号绑定(有奖领)");
     wait(0.3f);
-    tapOn(kAccountRuleHint);
-    input().text("my_ox");
-    tapOn("请输入密码");
-    input().text("hunter22");
-    tapOn("ann1_n.png");
+    bindToMyOx();
     framesUntil([this] { return received(kBindingMethod); });
     tapOn("tc_n.png");
     wait(0.3f);

@@ -21,6 +21,7 @@
 #include "shop/reply_effects.h"
 #include "shop/shop_model.h"
 #include "tests/support/api_server.h"
+#include "tests/support/api_stage.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
@@ -234,7 +235,7 @@ TEST_F(Panels, TheHubSpeaksTheDevicesLanguage) {
 }
 
 /// Panels against a server of the test's.
-class PanelServer : public test::Stage {
+class PanelServer : public test::ApiStage {
 protected:
     PanelServer() { config().userApiUrl = server.url(); }
 
@@ -254,7 +255,7 @@ TEST_P(PanelRequests, TheRankListShownIsThatOfTheTabChosenLast) {
     toplist::show();
     tapOn("load2_n.png");
     tapOn("ph16_n.png");
-    framesUntil([&] { return server.answered() >= 2; });
+    framesUntilTaken(2);
     EXPECT_FALSE(drawn("本榜单将于次日凌晨2重置").empty());
 }
 
@@ -265,7 +266,7 @@ TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
     tap(drawn("nk3_n.png").at(0).rect.centre());
     input().text("新问");
     tapOn("wen20_n.png");
-    framesUntil([&] { return server.answered() >= 2; });
+    framesUntilTaken(2);
     const auto answer = drawn("客服：旧答"), question = drawn("牛:新问");
     ASSERT_THAT(answer, testing::SizeIs(1));
     ASSERT_THAT(question, testing::SizeIs(1));
@@ -273,7 +274,7 @@ TEST_P(PanelRequests, AQuestionAskedBeforeTheHistoryCameStandsBelowIt) {
 }
 
 /// The steps that the tests of late logins share.
-class LoginStage : public test::Stage {
+class LoginStage : public test::ApiStage {
 protected:
     /// Binds the guest to "my_ox" with "hunter22" on the binding popup on screen.
     static void bindToMyOx() {
@@ -320,9 +321,8 @@ protected:
     }
     void letTheChangeBeAnswered() {
         api.letGoOfHeld();
-        framesUntil([this] { return answers(kPasswordMethod) > 0; });
+        framesUntilTaken(kPasswordMethod);
     }
-    size_t answers(const std::string& method) { return std::ranges::count(api.log(), "answered " + method); }
     static std::tuple<int, std::string, std::string> storedLogin() {
         return {globals().getLastLoginType(), globals().getLastLoginAccount(), globals().getLastLoginPwd()};
     }
@@ -384,7 +384,7 @@ TEST_F(LatePasswordChange, AnAnswerAfterTheSwitchToAnotherAccountLeavesThatAccou
     tap(boxes.at(1).rect.centre());
     input().text("moo");
     tapOn("dlu10_n.png");
-    framesUntil([] { return me().uid == 8; });
+    framesUntilTaken(kAccountSignIn);
     ASSERT_EQ(me().uid, 8);
 
     letTheChangeBeAnswered();
@@ -414,12 +414,12 @@ TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
     ASSERT_NO_FATAL_FAILURE(changeAndClose("old", "new1"));
     ASSERT_NO_FATAL_FAILURE(changeAndClose("new1", "new2", false));
     // Time enough for the second change to reach the server, and for its answer to come, were it sent now.
-    for (int tries = 0; tries < 100 && answers(kPasswordMethod) + api.requests().size() < 3; ++tries) {
+    for (int tries = 0; tries < 100 && api.requests().size() < 2; ++tries) {
         frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     api.letGoOfHeld();
-    framesUntil([this] { return answers(kPasswordMethod) == 2; });
+    framesUntilTaken(kPasswordMethod, 2);
 
     EXPECT_EQ(serversPassword(), "new2");
     EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new2"));
@@ -480,7 +480,7 @@ protected:
         tap(boxes[1].rect.centre());
         input().text("moo");
         tapOn("dlu11_n.png");
-        framesUntil([this] { return answers(kRegistration) > 0; });
+        framesUntilTaken(kRegistration);
     }
 };
 
@@ -495,8 +495,8 @@ TEST_P(LateLoginBehindARegistration, StoresItsLoginUnlessTheRegistrationSignedIn
 
     // An accepted registration's sign-in may wait for the binding's answer, as both concern the balances.
     api.letGoOfHeld();
-    framesUntil(
-        [this] { return answers(GetParam().method) > 0 && (!GetParam().registered || me().uid == 8); });
+    framesUntilTaken(GetParam().method);
+    if (GetParam().registered) framesUntilTaken(kAccountSignIn);
     EXPECT_EQ(me().uid, GetParam().registered ? 8 : 0);
     EXPECT_EQ(storedLogin(), GetParam().stored);
 

@@ -218,7 +218,8 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
     notice::show();
     wait(0.3f);
     tapOn("ggao3_n.png");
-    framesUntil([&] { return sent("Clientbase.loginReward"); });
+    // Asked for, but it goes out only once the other game's reward is answered, as both concern the balances.
+    framesUntil([] { return httpReq::getInstance()->latest("Clientbase.loginReward") != 0; });
     tap(drawn("tc_n.png").back().rect.centre());
     wait(0.3f);
     ASSERT_EQ(notice::getInstance(), nullptr);

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "app/config.h"
 #include "app/game_system.h"
 #include "app/myinfo.h"
@@ -10,6 +8,7 @@
 #include "net/codec/packet_parser.h"
 #include "net/socket_manager.h"
 #include "tests/support/api_server.h"
+#include "tests/support/api_stage.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/loopback_server.h"
@@ -115,13 +114,12 @@ TEST_F(LoadingScene, GivesUpOnASilentHostAfterFifteenSeconds) {
 /// A player who signs in on a slow line, against servers that issue a new key with every sign-in and honour
 /// only the newest: the API, which notes the key of every request, and the lobby server, which lets the
 /// player in with the newest key only and then tells the online count.
-class OverlappingSignIns : public test::Stage {
+class OverlappingSignIns : public test::ApiStage {
 protected:
     OverlappingSignIns() {
         http::setPostOrder(http::PostOrder::SideBySide);
         config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = api.url();
         lobbyServer.listen();
-        heard_.observe(kHttpReply, [this](const httpRspMsg& reply) { heard_.methods.insert(reply.tag); });
     }
     ~OverlappingSignIns() override { SocketManager::releaseSocketManager(); }
 
@@ -166,8 +164,6 @@ protected:
         const std::lock_guard lock(mutex_);
         registration_ = std::move(data);
     }
-    /// Whether the client has had an answer to that method.
-    bool heard(const std::string& method) const { return heard_.methods.contains(method); }
 
     /// Plays the lobby server for the client that has just entered the lobby: it logs the player in only
     /// with the newest key, as the operator's does, and gives the key that the login carried.
@@ -232,9 +228,6 @@ protected:
     std::mutex mutex_;
     int keysIssued_ = 0;
     std::string registration_ = R"({"result":0})";
-    struct : Observer {
-        std::set<std::string> methods;
-    } heard_;
     LoopbackServer lobbyServer;
     test::ApiServer api{[this](const std::string& method, const Json::Value&, int) -> std::string {
         const std::lock_guard lock(mutex_);
@@ -254,7 +247,7 @@ TEST_F(OverlappingSignIns, OfTwoGuestSignInsOnlyTheNewerSignsIn) {
     tapOn("dan1_n.png");
     frames(2);
     api.letGoOfHeld();
-    framesUntil([this] { return keysIssued() == 2; });
+    framesUntilTaken(kGuestSignIn, 2);
     // The earlier answer has neither opened the lobby nor ended the wait for the newer one.
     EXPECT_TRUE(atSignIn() || inTheLobby());
     expectSignedInWithTheNewestKey();
@@ -341,12 +334,12 @@ TEST_P(ARegistrationAfterTheHandOver, IsTheNewerSignIn) {
     registerWithTheForm();
     if (automaticFirst) {
         api.letGoOf(kGuestSignIn);
-        framesUntil([this] { return heard(kGuestSignIn); });
+        framesUntilTaken(kGuestSignIn);
         EXPECT_FALSE(inTheLobby());
         EXPECT_THAT(drawn("注册中..."), Not(IsEmpty()));
         api.letGoOf("Register.userName");
     }
-    framesUntil([this] { return heard("Register.userName"); });
+    framesUntilTaken("Register.userName");
     if (!accepted) EXPECT_THAT(drawn("用户名已被注册"), Not(IsEmpty()));
     api.letGoOfHeld();
 
@@ -358,7 +351,7 @@ TEST_P(ARegistrationAfterTheHandOver, IsTheNewerSignIn) {
         EXPECT_EQ(globals().getLastLoginAccount(), "my_ox");
         return;
     }
-    framesUntil([this] { return heard(kGuestSignIn); });
+    framesUntilTaken(kGuestSignIn);
     EXPECT_TRUE(atSignIn());
     EXPECT_FALSE(inTheLobby());
     EXPECT_THAT(drawn("my_ox"), Not(IsEmpty()));

@@ -18,6 +18,7 @@
 #include "shop/shop_scene.h"
 #include "shop/warehouse.h"
 #include "tests/support/api_server.h"
+#include "tests/support/api_stage.h"
 #include "tests/support/errands.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/replies.h"
@@ -594,7 +595,7 @@ TEST_F(Orphans, ALoginStoredSinceTheRequestIsNotTheAskersToChange) {
 }
 
 /// The exchange and the safe against a server of the test's.
-class ShopServer : public test::Stage {
+class ShopServer : public test::ApiStage {
 protected:
     ShopServer() { config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = server.url(); }
 
@@ -620,7 +621,7 @@ TEST_P(ShopRequests, TheExchangeIsBusyUntilItsGoodsHaveComeThoughTheBalancesCome
         ASSERT_TRUE(busy || goods) << "frame " << frame << " shows neither goods nor the busy indicator";
         if (goods) break;
     }
-    framesUntil([&] { return server.answered() >= 2; });
+    framesUntilTaken(2);
     EXPECT_THAT(server.requests(), ElementsAre("Exchangemanger.get for 0", "Clientbase.getGameInfo for 0"));
     EXPECT_THAT(drawn("星券:7张"), SizeIs(1));
 }
@@ -636,14 +637,14 @@ TEST_F(ShopServer, TwoQuickDepositsLeaveTheBalancesOfTheLaterThoughTheFirstIsAns
     tapOn("bxx2_n.png");
     framesUntil([&] { return !server.log().empty(); });
     server.letGoOfHeld();
-    framesUntil([&] { return server.answered() >= 2; });
+    framesUntilTaken("Bank.saveMoney", 2);
     EXPECT_EQ(me().coins, 800);
     EXPECT_EQ(me().safeMoney, 200);
     EXPECT_THAT(drawn("携带金币:800"), SizeIs(1));
 }
 
 /// The safe, opened from the lobby, against a server that keeps the coins in hand and in the safe.
-class SafeInTheLobby : public test::Stage {
+class SafeInTheLobby : public test::ApiStage {
 protected:
     SafeInTheLobby() {
         config().userApiUrl = config().payCenterApiUrl = config().exchangeApiUrl = server.url();
@@ -691,7 +692,7 @@ protected:
         framesUntil([&] { return safeRequests() == 1; });
         closeSafe();
         wait(0.3f);
-        EXPECT_EQ(answeredSafeRequests(), 0u);
+        EXPECT_EQ(takenSafeAnswers(), 0u);
         server.letGoOfHeld();
     }
 
@@ -700,8 +701,7 @@ protected:
     void showsTheServersBalances(int64_t inHand, int64_t inSafe) {
         // Until the client too has the answers that the server has given.
         framesUntil([&] {
-            return answeredSafeRequests() == safeRequests() && me().coins == inHand &&
-                   me().safeMoney == inSafe;
+            return takenSafeAnswers() == safeRequests() && me().coins == inHand && me().safeMoney == inSafe;
         });
         EXPECT_EQ(warehouse::getInstance(), nullptr);
         EXPECT_EQ(me().coins, inHand);
@@ -715,10 +715,7 @@ protected:
         return std::ranges::count_if(server.requests(),
                                      [](const auto& entry) { return entry.starts_with("Bank."); });
     }
-    size_t answeredSafeRequests() {
-        return std::ranges::count_if(server.log(),
-                                     [](const auto& entry) { return entry.starts_with("answered Bank."); });
-    }
+    size_t takenSafeAnswers() const { return taken("Bank.saveMoney") + taken("Bank.getMoney"); }
 
     std::mutex mutex_;
     int64_t inHand_ = kInHand;
@@ -766,7 +763,7 @@ TEST_P(SafeInTheLobbyRequests, ADepositOrAWithdrawalReachesTheLobbyThoughTheSafe
 /// The orders of a signed-in player against a pay centre of the test's, which refuses the orders that the
 /// test names by their count from 1, accepts the others with their count as their number, and delivers any
 /// order with a thousand coins for each unit of its number. The host pays nothing itself.
-class PayCentre : public test::Stage, public Observer {
+class PayCentre : public test::ApiStage {
 protected:
     static constexpr int kPlayer = 100001;
 
@@ -775,8 +772,6 @@ protected:
         me().uid = kPlayer;
         globals().pmode = 16;
         shop().getProductList();
-        observe(kHttpReply,
-                [this](const httpRspMsg& reply) { ordersAnswered += reply.tag == shopModel::kCreateOrder; });
         framesUntil([] { return shop().getGoodsBuyPid("five") != nullptr; });
     }
 
@@ -814,7 +809,6 @@ protected:
         ASSERT_EQ(me().coins, 1000 * number);
     }
 
-    int ordersAnswered = 0;  ///< On this side.
     test::FakeHost& host = test::FakeHost::install({{kSendSms, {}}, {kPayByMode, {}}});
     test::ApiServer server{[this](const std::string& method, const Json::Value& param,
                                   int call) -> std::string {
@@ -916,7 +910,7 @@ TEST_F(PayCentre, ARefusedOrderOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn)
     frames(2);
     Loading::show("登录中...");
     server.letGoOfHeld();
-    framesUntil([this] { return ordersAnswered == 2; });
+    framesUntilTaken(shopModel::kCreateOrder, 2);
     EXPECT_THAT(server.requests(),
                 testing::Contains(fmt::format("Androidpay.createOrder for {}", kPlayer)).Times(2));
     for (int frame = 0; frame < 30; ++frame, frames(1)) {

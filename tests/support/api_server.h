@@ -17,7 +17,8 @@ namespace test {
 
 /// An API server of the test's on every path. It answers each method with the data that the test gives for
 /// it, and notes in order what it was sent ("Method for uid") and when it answered ("answered Method"). The
-/// requests that the test holds are answered only once it lets go of them.
+/// requests that the test holds are answered only once it lets go of them. An answer that it has noted may
+/// still be on its way: a test that waits for one waits until the client has taken it (`test::ApiStage`).
 class ApiServer {
 public:
     /// The "data" of the reply to a method's n-th request, counted from 1, as JSON; the parameters are those
@@ -78,10 +79,6 @@ public:
         const std::lock_guard lock(mutex_);
         return keys_;
     }
-    size_t answered() {
-        const std::lock_guard lock(mutex_);
-        return log_.size() - requests_;
-    }
 
 private:
     struct Hold {
@@ -120,7 +117,6 @@ private:
         keys_.push_back(method.empty() ? entry : method + " " + key);
         log_.push_back(std::move(entry));
         if (method.empty()) return 0;
-        ++requests_;
         return ++calls_[method];
     }
 
@@ -130,7 +126,6 @@ private:
     std::mutex mutex_;
     std::vector<std::string> log_;
     std::vector<std::string> keys_;
-    size_t requests_ = 0;
     std::map<std::string, int> calls_;
     WebServer server_;
 };

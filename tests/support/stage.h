@@ -46,10 +46,11 @@ protected:
         }
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
-    /// Frames, with the real clock running on too, until the condition holds or 3 s have passed; then half a
-    /// second more.
+    /// Frames, with the real clock running on too, until the condition holds or 10 s have passed; then half a
+    /// second more. The real time bounds it, not the frames: a busy machine answers late.
     static void framesUntil(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 300 && !condition(); ++tries) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

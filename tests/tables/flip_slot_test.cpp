@@ -8,6 +8,7 @@
 #include "shop/shop_model.h"
 #include "tables/flip_slot/room_slot_scene.h"
 #include "tests/support/api_server.h"
+#include "tests/support/api_stage.h"
 #include "tests/support/errands.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/replies.h"
@@ -25,7 +26,7 @@ constexpr char kPaid[] = R"({"result":1, "rewardMoney":12345, "betSum":10000, "s
 constexpr float kSpinSeconds = 11;
 
 /// The machine, whose server is played by the test: requests go nowhere.
-class FlipSlotScreen : public test::Stage {
+class FlipSlotScreen : public test::ApiStage {
 protected:
     FlipSlotScreen() {
         config().userApiUrl = "";
@@ -58,10 +59,6 @@ protected:
     }
     ~FlipSlotServer() override { navigation() = {}; }
 
-    /// Until the server has answered that many requests.
-    void framesUntilAnswered(size_t count) {
-        framesUntil([&] { return server.answered() >= count; });
-    }
     static void dealForReal() {
         tapOn("laohu11_n.png");
         wait(kSpinSeconds);
@@ -178,7 +175,7 @@ TEST_F(FlipSlotServer, LeavingWithTheBetUnansweredSettlesOnceItIsAnsweredAndThen
     EXPECT_THAT(server.log(), testing::ElementsAre("Slots.bet for 7"));
 
     server.letGoOfHeld();
-    framesUntilAnswered(3);
+    framesUntilTaken(3);
     EXPECT_THAT(server.log(),
                 testing::ElementsAre("Slots.bet for 7", "answered Slots.bet", "Slots.settlement for 7",
                                      "answered Slots.settlement", "Clientbase.getGameInfo for 7",
@@ -187,7 +184,7 @@ TEST_F(FlipSlotServer, LeavingWithTheBetUnansweredSettlesOnceItIsAnsweredAndThen
 
 TEST_P(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
     for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
-    framesUntilAnswered(3);
+    framesUntilTaken(3);
     EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                                         "Clientbase.getGameInfo for 7"));
 }
@@ -195,7 +192,7 @@ TEST_P(FlipSlotRequests, LeavingSettlesABetThatIsStillUnanswered) {
 TEST_P(FlipSlotRequests, LeavingAnOpenGameSettlesItAndAgainOnTheWayOutAndThenRefreshes) {
     dealForReal();
     for (const char* key : {"bai18_n.png", "wen25_n.png"}) tapOn(key);
-    framesUntilAnswered(4);
+    framesUntilTaken(4);
     EXPECT_THAT(server.requests(),
                 testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7", "Slots.settlement for 7",
                                      "Clientbase.getGameInfo for 7"));
@@ -208,7 +205,7 @@ TEST_P(FlipSlotRequests, AKickOutSettlesOnceTheBetIsAnsweredAndInThePlayersName)
     post(kSocketMessage, kick);
     frames(1);
     tapOn("wen50_n.png");
-    framesUntilAnswered(2);
+    framesUntilTaken(2);
     EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7"));
 }
 
@@ -218,7 +215,7 @@ TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
     tapOn("laohu17_n.png");
     for (int frame = 0; frame < 30 && drawn("laohu11_n.png").empty(); ++frame) frames(1);
     tapOn("laohu11_n.png");
-    framesUntilAnswered(4);
+    framesUntilTaken(4);
     EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                                         "Slots.settlement for 7", "Slots.bet for 7"));
 }
@@ -256,7 +253,8 @@ protected:
     void settlesTheSecondGame() {
         constexpr int64_t kAfterSecondBet = kStartingCoins - 10'000 + 5'000 - 10'000;
         // Until the client too has the answers that the server has given.
-        framesUntil([&] { return server.answered() >= 4 && me().coins == kAfterSecondBet; });
+        framesUntilTaken(4);
+        framesUntil([&] { return me().coins == kAfterSecondBet; });
         EXPECT_THAT(server.requests(),
                     testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                          "Clientbase.getGameInfo for 7", "Slots.bet for 7"));
@@ -268,7 +266,8 @@ protected:
         EXPECT_TRUE(showsCoins(kAfterSecondBet));
 
         tapOn("laohu17_n.png");
-        framesUntil([&] { return server.answered() >= 5 && me().coins != kAfterSecondBet; });
+        framesUntilTaken(5);
+        framesUntil([&] { return me().coins != kAfterSecondBet; });
         wait(4);
         EXPECT_EQ(server.requests().back(), "Slots.settlement for 7");
         EXPECT_EQ(serversCoins(), kAfterSecondBet + 20'000);
@@ -316,7 +315,7 @@ TEST_F(FlipSlotLedger, ASecondVisitPlaysItsOwnGameThoughTheFirstVisitsBetIsAnswe
     framesUntil([&] { return !server.log().empty(); });
     tapOn("laohu11_n.png");
     wait(0.5f);
-    ASSERT_EQ(server.answered(), 0u);
+    ASSERT_EQ(taken(), 0u);
     server.letGoOfHeld();
     settlesTheSecondGame();
 }

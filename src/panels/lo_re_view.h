@@ -4,6 +4,7 @@
 #include "panels/submissions.h"
 #include "services/device_params.h"
 #include "ui/base_view.h"
+#include "ui/quitting.h"
 #include "ui/single_instance.h"
 
 namespace niu {
@@ -37,6 +38,8 @@ private:
     Ref<EditBox> account_;
     Ref<EditBox> password_;
     Submissions<Login> registrations_{kRegistration};
+    // An accepted registration's login is stored by signing it in, which this form does while it is open.
+    QuitWaitsWhile quitWaits_{[this] { return !registrations_.allSettled(); }};
 };
 
 }  // namespace niu

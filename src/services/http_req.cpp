@@ -172,6 +172,7 @@ std::string httpReq::signedText(Json::Value param) const {
 uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, Json::Value asked,
                        http::Request request) {
     const uint64_t number = ++lastNumber_;
+    request.name = tag;
     pending_[number] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request)),
                         std::move(asked), me().uid};
     latest_[tag] = number;

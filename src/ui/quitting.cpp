@@ -1,5 +1,8 @@
 #include "ui/quitting.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/immortal.h"
 #include "engine/core/timers.h"
 #include "services/http_req.h"
@@ -9,12 +12,12 @@
 namespace niu {
 namespace {
 
-// The methods whose answers store something for the player on this device: a guest's binding stores the
-// login of the account, a registration the new login, a change of the login password the password. Lost at
-// exit, they leave the next start to sign in as the server no longer knows the player.
+// The methods whose answers store something for the player on this device, also when the screen that asked
+// is gone: a guest's binding stores the login of the account, a change of the login password the password.
+// Lost at exit, they leave the next start to sign in as the server no longer knows the player. A
+// registration stores its login only through its open form, which says so with a `QuitWaitsWhile`.
 constexpr std::string_view kStoringMethods[] = {
     "Clientbase.guestBingding",
-    "Register.userName",
     "Register.resetPassword",
 };
 
@@ -23,6 +26,9 @@ constexpr float kLongestWait = 10;
 class WaitingQuit : public Timers {
 public:
     bool isWaiting() const { return waiting_; }
+
+    void add(const std::function<bool()>* holds) { conditions_.push_back(holds); }
+    void remove(const std::function<bool()>* holds) { std::erase(conditions_, holds); }
 
     void start() {
         if (waiting_ || !answersAreDue()) return quitNow();
@@ -35,7 +41,11 @@ public:
     }
 
 private:
-    static bool answersAreDue() { return httpReq::getInstance()->awaitsAnswer(kStoringMethods); }
+    bool answersAreDue() const {
+        return httpReq::getInstance()->awaitsAnswer(kStoringMethods) ||
+               std::ranges::any_of(conditions_,
+                                   [](const std::function<bool()>* holds) { return (*holds)(); });
+    }
 
     void check(float seconds) {
         waited_ += seconds;
@@ -62,6 +72,7 @@ private:
     bool waiting_ = false;
     float waited_ = 0;
     Ref<Loading> indicator_;
+    std::vector<const std::function<bool()>*> conditions_;
 };
 
 }  // namespace
@@ -72,6 +83,14 @@ void quitOnceStored() {
 
 bool isWaitingToQuit() {
     return immortal<WaitingQuit>().isWaiting();
+}
+
+QuitWaitsWhile::QuitWaitsWhile(std::function<bool()> holds) : holds_(std::move(holds)) {
+    immortal<WaitingQuit>().add(&holds_);
+}
+
+QuitWaitsWhile::~QuitWaitsWhile() {
+    immortal<WaitingQuit>().remove(&holds_);
 }
 
 }  // namespace niu

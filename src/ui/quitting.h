@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace niu {
 
 /// The player's own quit, by the quit question or by closing the window. It ends the application as
@@ -10,5 +12,20 @@ void quitOnceStored();
 
 /// Whether that quit is waiting.
 bool isWaitingToQuit();
+
+/// While it lives, that quit also waits while its condition holds. For a screen whose answers store something
+/// only while it is open, such as a registration, whose form signs its account in:
+///
+///     QuitWaitsWhile quitWaits_{[this] { return !registrations_.allSettled(); }};
+class QuitWaitsWhile {
+public:
+    explicit QuitWaitsWhile(std::function<bool()> holds);
+    ~QuitWaitsWhile();
+    QuitWaitsWhile(const QuitWaitsWhile&) = delete;
+    QuitWaitsWhile& operator=(const QuitWaitsWhile&) = delete;
+
+private:
+    std::function<bool()> holds_;
+};
 
 }  // namespace niu

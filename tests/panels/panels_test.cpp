@@ -632,5 +632,27 @@ TEST_F(QuitAtSignIn, WaitsForARegistrationOnItsForm) {
     EXPECT_THAT(signIns(), testing::ElementsAre("my_ox hunter22", "my_ox hunter22"));
 }
 
+TEST_F(QuitAtSignIn, DoesNotWaitForARegistrationWhoseFormIsClosed) {
+    api.hold(kRegistration);
+    director().replaceScene(loginScene::scene());
+    wait(0.5f);
+    tapOn("dlu7_n.png");
+    wait(0.5f);
+    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+    typeInto(boxes.at(0), "my_ox");
+    typeInto(boxes.at(1), "hunter22");
+    tapOn("dlu11_n.png");
+    framesUntil([this] { return received(kRegistration); });
+    tapOn("load2_n.png");
+    tapOn("tc_n.png");
+    wait(0.3f);
+    ASSERT_EQ(loReView::getInstance(), nullptr);
+
+    // Its answer would store nothing, since only the form signs its account in.
+    quitByTheQuestion();
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_FALSE(shows(kWaiting));
+}
+
 }  // namespace
 }  // namespace niu

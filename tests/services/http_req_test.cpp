@@ -149,6 +149,21 @@ TEST_F(HttpApi, AMethodThatIsHeldBackHoldsUpNeitherOthersNorTheUpload) {
     EXPECT_THAT(events, ElementsAre(testing::_, testing::_, testing::_, "ok Shoplist.get"));
 }
 
+TEST_F(HttpApi, TheAnswersKeptBackAreThoseToTheNamedMethodAlone) {
+    http::keepAnswersTo("Register.userName");
+    callApi("Register.userName");
+    // The forms that these two post hold the name too.
+    callApi("Register.userNameBinding");
+    callApi("Feedback.send", json::object({{"text", "Register.userName"}}));
+    EXPECT_EQ(exchange().size(), 3u);
+    EXPECT_THAT(events, testing::UnorderedElementsAre("ok Register.userNameBinding", "ok Feedback.send"));
+
+    http::letGoOfKeptAnswers();
+    callApi("Register.userName");
+    exchange();
+    EXPECT_THAT(events, ElementsAre(testing::_, testing::_, "ok Register.userName", "ok Register.userName"));
+}
+
 TEST_F(HttpApi, RepliesAreSortedByTheirFlag) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {R"({"flag":200})", {"ok A.b"}},

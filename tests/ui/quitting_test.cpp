@@ -28,9 +28,10 @@ protected:
 };
 
 TEST_F(Quitting, WaitsOnlyForTheAnswersThatStoreSomethingForThePlayer) {
+    // A registration stores its login only through its open form, which none is here.
     const std::pair<const char*, bool> cases[] = {
         {nullptr, false}, {"Clientbase.getRank", false}, {"Register.userNameBinding", false},
-        {kBinding, true}, {"Register.userName", true},   {"Register.resetPassword", true},
+        {kBinding, true}, {"Register.userName", false},  {"Register.resetPassword", true},
     };
     for (const auto& [method, storing] : cases) {
         director().cancelEnd();
@@ -42,6 +43,31 @@ TEST_F(Quitting, WaitsOnlyForTheAnswersThatStoreSomethingForThePlayer) {
         framesUntil(ended);
         EXPECT_TRUE(ended()) << method;
         EXPECT_FALSE(waits()) << method;
+    }
+}
+
+TEST_F(Quitting, AlsoWaitsWhileAScreenThatLivesSaysSo) {
+    {
+        const QuitWaitsWhile idle{[] { return false; }};
+        quitOnceStored();
+        EXPECT_TRUE(ended());
+    }
+    for (const bool screenGoes : {false, true}) {
+        director().cancelEnd();
+        bool holds = true;
+        auto screen = std::make_unique<QuitWaitsWhile>([&] { return holds; });
+        quitOnceStored();
+        wait(1);
+        EXPECT_FALSE(ended()) << screenGoes;
+        EXPECT_TRUE(waits()) << screenGoes;
+        if (screenGoes) {
+            screen.reset();
+        } else {
+            holds = false;
+        }
+        frames(2);
+        EXPECT_TRUE(ended()) << screenGoes;
+        EXPECT_FALSE(waits()) << screenGoes;
     }
 }
 

@@ -87,15 +87,15 @@ private:
 /// The answers that a test keeps back.
 class KeptAnswers {
 public:
-    void keep(std::string text) {
+    void keep(std::string name) {
         const std::lock_guard lock(mutex_);
-        texts_.push_back(std::move(text));
+        names_.push_back(std::move(name));
     }
     void letGo() {
         std::vector<std::function<void()>> kept;
         {
             const std::lock_guard lock(mutex_);
-            texts_.clear();
+            names_.clear();
             kept.swap(answers_);
         }
         for (auto& answer : kept) answer();
@@ -103,14 +103,11 @@ public:
     /// Makes the delivery of a post's answer wait, when the post is one of those whose answers are kept.
     void wrap(const Request& request, std::function<void(Response)>& deliver) {
         const std::lock_guard lock(mutex_);
-        const auto kept = [&](const std::string& text) {
-            return request.body->find(text) != std::string::npos;
-        };
-        if (std::none_of(texts_.begin(), texts_.end(), kept)) return;
+        if (std::find(names_.begin(), names_.end(), request.name) == names_.end()) return;
         deliver = [this, deliver = std::move(deliver)](Response response) mutable {
             std::unique_lock lock(mutex_);
             // Let go of meanwhile.
-            if (texts_.empty()) {
+            if (names_.empty()) {
                 lock.unlock();
                 return deliver(std::move(response));
             }
@@ -122,7 +119,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::vector<std::string> texts_;
+    std::vector<std::string> names_;
     std::vector<std::function<void()>> answers_;
 };
 
@@ -161,8 +158,8 @@ void releaseHeldPosts() {
     immortal<Holding>().release(immortal<Workers>().posts, true);
 }
 
-void keepAnswersTo(std::string text) {
-    immortal<KeptAnswers>().keep(std::move(text));
+void keepAnswersTo(std::string name) {
+    immortal<KeptAnswers>().keep(std::move(name));
 }
 
 void letGoOfKeptAnswers() {

@@ -24,6 +24,8 @@ struct Request {
     std::chrono::seconds readTimeout{60};
     /// A longer answer fails the request.
     size_t sizeLimit = 16 << 20;
+    /// What the caller calls the request, such as the method that it asks for; it is never sent.
+    std::string name = {};
 };
 
 struct Response {
@@ -62,11 +64,10 @@ void nextFrame();
 /// With shuffled posts, every post that is held back goes out now, in its drawn order.
 void releaseHeldPosts();
 
-/// From now on the answers to posts whose body holds the text, such as the name of a method, are kept back
-/// until `letGoOfKeptAnswers`, while the posts themselves go out as usual: a line that is slow for some
-/// requests only, whose server has taken them. For tests on a simulated clock, which waits for no kept
-/// answer.
-void keepAnswersTo(std::string text);
+/// From now on the answers to posts of that name (`Request::name`) are kept back until `letGoOfKeptAnswers`,
+/// while the posts themselves go out as usual: a line that is slow for some requests only, whose server has
+/// taken them. For tests on a simulated clock, which waits for no kept answer.
+void keepAnswersTo(std::string name);
 /// The kept answers complete, in the order they came, and no more are kept.
 void letGoOfKeptAnswers();
 

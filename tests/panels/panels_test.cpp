@@ -288,8 +288,8 @@ protected:
 
 /// A player signed in with an account changes the login password, and the server holds the answer until
 /// the player has closed the popup. Posts go side by side, as players have them. The server takes a change
-/// whose old password is the one that it holds, signs "my_ox" in as 7 and every other account as 8, and notes
-/// the passwords that the sign-ins carried.
+/// whose old password is the one that it holds, and a binding to "my_ox" with the password "hunter22". It
+/// signs "my_ox" in as 7 and every other account as 8, and notes the passwords that the sign-ins carried.
 class LatePasswordChange : public LoginStage {
 protected:
     explicit LatePasswordChange(bool holdChanges = true) {
@@ -319,6 +319,39 @@ protected:
         wait(0.3f);
         ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
     }
+    /// As a guest, binds to "my_ox" and closes the popup once the server has been sent the binding; or, when
+    /// `answered`, waits until the popup has taken the answer and closed itself.
+    void bindAndClose(bool answered = false) {
+        me().sid = kLoginGuest;
+        storeLogin(kLoginGuest, "", "");
+        bindPhone::show(bindPhone::kGuest);
+        wait(0.3f);
+        bindToMyOx();
+        if (answered) {
+            framesUntilTaken(kBindingMethod);
+        } else {
+            framesUntil([this] { return !api.requests().empty(); });
+            tapOn("tc_n.png");
+            wait(0.3f);
+        }
+        ASSERT_EQ(bindPhone::getInstance(), nullptr);
+    }
+    /// Time enough for the server to be sent that many requests in all, and for their answers to come, were
+    /// they sent now.
+    void timeToBeSent(size_t requests) {
+        for (int tries = 0; tries < 100 && api.requests().size() < requests; ++tries) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    /// Starts the game again, and gives what its automatic sign-in carried.
+    std::string theNextStartsSignIn() {
+        director().replaceScene(loginLoadingScence::scene());
+        const size_t before = signIns().size();
+        framesUntil([&] { return signIns().size() > before; });
+        const std::vector<std::string> all = signIns();
+        return all.size() > before ? all.back() : "none";
+    }
     void letTheChangeBeAnswered() {
         api.letGoOfHeld();
         framesUntilTaken(kPasswordMethod);
@@ -347,9 +380,11 @@ protected:
             return R"({"result":1})";
         }
         if (method == kRegistration) return registrationAnswer;
-        if (method == kBindingMethod)
+        if (method == kBindingMethod) {
+            password_ = "hunter22";
             return R"({"result":1,"type":1,"username":"my_ox","password":"hunter22","money":210000,)"
                    R"("rewardMoney":10000})";
+        }
         if (method != kAccountSignIn) return R"({"result":1})";
         const std::string account = json::getString(param, "username");
         signIns_.push_back(account + ' ' + json::getString(param, "password"));
@@ -413,11 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TwoPasswordChanges, testing::Bool(),
 TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
     ASSERT_NO_FATAL_FAILURE(changeAndClose("old", "new1"));
     ASSERT_NO_FATAL_FAILURE(changeAndClose("new1", "new2", false));
-    // Time enough for the second change to reach the server, and for its answer to come, were it sent now.
-    for (int tries = 0; tries < 100 && api.requests().size() < 2; ++tries) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    timeToBeSent(2);
     api.letGoOfHeld();
     framesUntilTaken(kPasswordMethod, 2);
 
@@ -457,17 +488,6 @@ protected:
         registrationAnswer = GetParam().registered ? R"({"result":1})" : R"({"result":5})";
     }
 
-    void bindAndClose() {
-        me().sid = kLoginGuest;
-        storeLogin(kLoginGuest, "", "");
-        bindPhone::show(bindPhone::kGuest);
-        wait(0.3f);
-        bindToMyOx();
-        framesUntil([this] { return !api.requests().empty(); });
-        tapOn("tc_n.png");
-        wait(0.3f);
-        ASSERT_EQ(bindPhone::getInstance(), nullptr);
-    }
     void registerCow() {
         returnToSignIn();
         wait(0.5f);
@@ -499,12 +519,7 @@ TEST_P(LateLoginBehindARegistration, StoresItsLoginUnlessTheRegistrationSignedIn
     if (GetParam().registered) framesUntilTaken(kAccountSignIn);
     EXPECT_EQ(me().uid, GetParam().registered ? 8 : 0);
     EXPECT_EQ(storedLogin(), GetParam().stored);
-
-    director().replaceScene(loginLoadingScence::scene());
-    const size_t before = signIns().size();
-    framesUntil([&] { return signIns().size() > before; });
-    ASSERT_GT(signIns().size(), before);
-    EXPECT_EQ(signIns().back(), GetParam().nextStart);
+    EXPECT_EQ(theNextStartsSignIn(), GetParam().nextStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -518,6 +533,39 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                  : "PasswordChange") +
                (late.param.registered ? "OvertakenByAnAcceptedRegistration" : "BehindARefusedRegistration");
     });
+
+/// A guest binds to "my_ox" and changes the login password from "hunter22" to "new1" at once, before the
+/// binding is answered, which the server takes at once and answers late; or once the binding is answered.
+class BindingThenPasswordChange : public LatePasswordChange, public testing::WithParamInterface<bool> {
+protected:
+    BindingThenPasswordChange() : LatePasswordChange(false) {
+        if (bindingAnsweredLate()) api.holdFirstAnswer(kBindingMethod);
+    }
+    static bool bindingAnsweredLate() { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Answers, BindingThenPasswordChange, testing::Bool(), [](const auto& answers) {
+    return answers.param ? "ChangedBeforeTheBindingsAnswer" : "ChangedAfterTheBindingsAnswer";
+});
+
+TEST_P(BindingThenPasswordChange, TheNextStartSignsInWithTheNewPassword) {
+    const bool late = bindingAnsweredLate();
+    ASSERT_NO_FATAL_FAILURE(bindAndClose(!late));
+    ASSERT_NO_FATAL_FAILURE(changeAndClose("hunter22", "new1", !late));
+    if (late) {
+        timeToBeSent(2);
+        api.letGoOfHeld();
+        framesUntilTaken(kBindingMethod);
+    }
+    framesUntilTaken(kPasswordMethod);
+
+    EXPECT_EQ(serversPassword(), "new1");
+    EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new1"));
+    // The change went out once the binding was answered.
+    EXPECT_THAT(api.log(),
+                testing::ElementsAre("Clientbase.guestBingding for 7", "answered Clientbase.guestBingding",
+                                     "Register.resetPassword for 7", "answered Register.resetPassword"));
+    EXPECT_EQ(theNextStartsSignIn(), "my_ox new1");
+}
 
 /// A player quits by the sign-in scene's question while an answer that stores a login is on its way: the
 /// server holds it until the game has waited a second. Posts go side by side, as players have them. The

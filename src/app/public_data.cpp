@@ -4,6 +4,7 @@
 
 #include "app/config.h"
 #include "app/local_info.h"
+#include "app/myinfo.h"
 #include "engine/core/immortal.h"
 #include "engine/storage/settings.h"
 
@@ -165,6 +166,11 @@ void storeLogin(int kind, const std::string& account, const std::string& passwor
     globals().saveLoginType(kind);
     globals().saveLoginAccount(account);
     globals().saveLoginPwd(password);
+}
+
+std::string storedAccount() {
+    const int kind = globals().getLastLoginType();
+    return kind == kLoginAccount || kind == kLoginPhone ? globals().getLastLoginAccount() : std::string();
 }
 
 }  // namespace niu

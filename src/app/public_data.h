@@ -113,5 +113,8 @@ inline publicData& globals() {
 
 /// Keeps a login for the next automatic sign-in.
 void storeLogin(int kind, const std::string& account, const std::string& password);
+/// The account name of the stored login, or empty when it has none: a guest's and a QQ login sign in by the
+/// device, whatever name an earlier login left stored.
+std::string storedAccount();
 
 }  // namespace niu

@@ -42,9 +42,9 @@ void modifyAccountPsw::submit() {
         return toast(textDictionary.localizedText("pswInputError"));
     asking_ = true;
     if (forLogin_) {
-        // After an earlier change that is still on its way, which the server must meet first: the one that
-        // it takes last is then the one that the device stores.
-        callApi(after(kPasswordMethod), method(),
+        // After an earlier change or a binding that is still on its way, which the server must meet first,
+        // as both set the login password: the one that it takes last is then the one that the device stores.
+        callApi(after(kPasswordMethod, kBindingMethod), method(),
                 json::object(
                     {{"oldpassword", old_->text()}, {"newpassword", password}, {"sitemid", me().sitemid}}));
     } else {

@@ -173,8 +173,12 @@ uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, Json::Va
                        http::Request request) {
     const uint64_t number = ++lastNumber_;
     request.name = tag;
-    pending_[number] = {tag, earlier.methods, std::make_unique<http::Request>(std::move(request)),
-                        std::move(asked), me().uid};
+    pending_[number] = {.tag = tag,
+                        .awaited = earlier.methods,
+                        .unsent = std::make_unique<http::Request>(std::move(request)),
+                        .asked = std::move(asked),
+                        .askedBy = me().uid,
+                        .askedByAccount = storedAccount()};
     latest_[tag] = number;
     sendWhatIsFree();
     return number;
@@ -237,6 +241,7 @@ httpRspMsg httpReq::replyFor(uint64_t number, const std::string& tag) const {
     if (const auto request = pending_.find(number); request != pending_.end()) {
         reply.asked = request->second.asked;
         reply.askedBy = request->second.askedBy;
+        reply.askedByAccount = request->second.askedByAccount;
     }
     return reply;
 }

@@ -34,6 +34,9 @@ struct httpRspMsg {
     Json::Value asked;
     /// The user id of the player whom the request was signed for: what its reply leaves belongs to them.
     int askedBy = 0;
+    /// The account of the login stored on this device when the request was asked for; empty when that login
+    /// has none, as a guest's. A change of the login password concerns that account.
+    std::string askedByAccount;
 
     /// Whether this is an accepted reply to that method.
     bool is(std::string_view method) const { return ok && tag == method; }
@@ -118,6 +121,7 @@ private:
         std::unique_ptr<http::Request> unsent;  // Null once it is on its way.
         Json::Value asked;
         int askedBy = 0;
+        std::string askedByAccount;
     };
 
     std::string signedText(Json::Value param) const;

@@ -15,10 +15,10 @@ std::optional<uint64_t> qqAskedAfter;
 }  // namespace
 
 uint64_t newestSignInRequest() {
-    return std::max(newestLoginStored(), httpReq::getInstance()->latest(kRegistration));
+    return std::max(newestLoginStoringRequest(), httpReq::getInstance()->latest(kRegistration));
 }
 
-uint64_t newestLoginStored() {
+uint64_t newestLoginStoringRequest() {
     const httpReq& client = *httpReq::getInstance();
     return std::max(client.latest(kGuestSignIn), client.latest(kAccountSignIn));
 }

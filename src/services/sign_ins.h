@@ -17,7 +17,7 @@ uint64_t newestSignInRequest();
 /// The number of the newest sign-in request that stored its login as it was asked for, answered or not; 0
 /// for none. The guest's and the account's sign-ins do; a registration stores nothing itself, only through
 /// the sign-in that follows its acceptance. So a refused one leaves the stored login to whoever asked before.
-uint64_t newestLoginStored();
+uint64_t newestLoginStoringRequest();
 
 /// The host has been asked for a QQ sign-in: until it answers, that is the newest sign-in.
 void noteQQSignInAsked();

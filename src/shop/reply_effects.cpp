@@ -12,10 +12,13 @@
 namespace niu {
 namespace {
 
-/// Whether the stored login is still the one of when the request was made: every sign-in asked for since
-/// has stored its own, but a registration stores one only through the sign-in that follows its acceptance.
-bool loginStoredSince(const httpRspMsg& reply) {
-    return newestLoginStored() <= reply.number;
+/// Whether a reply that sets that account's login may store it: no sign-in has stored a login since it was
+/// asked for, or the one stored since is of that account. Every sign-in asked for since has stored its own,
+/// but a registration stores one only through the sign-in that follows its acceptance. A later sign-in of
+/// the same account does not outdate the reply: it stored what was typed, refused or not, while the reply
+/// says what the server holds.
+bool mayStoreLogin(const httpRspMsg& reply, const std::string& account) {
+    return newestLoginStoringRequest() <= reply.number || (!account.empty() && account == storedAccount());
 }
 
 /// The login that a binding made; of kind `kLoginNone` when the reply names none.
@@ -35,7 +38,7 @@ BoundLogin boundLogin(const Json::Value& data) {
 /// Which the next start signs in with.
 void storeBoundLogin(const httpRspMsg& reply) {
     const BoundLogin bound = boundLogin(reply.data);
-    if (bound.kind != kLoginNone && loginStoredSince(reply))
+    if (bound.kind != kLoginNone && mayStoreLogin(reply, bound.account))
         storeLogin(bound.kind, bound.account, json::getString(reply.data, "password"));
 }
 
@@ -84,7 +87,8 @@ void takeIcon(const httpRspMsg& reply) {
 }
 
 void takeNewPassword(const httpRspMsg& reply) {
-    if (loginStoredSince(reply)) globals().saveLoginPwd(json::getString(reply.asked, "newpassword"));
+    if (mayStoreLogin(reply, reply.askedByAccount))
+        globals().saveLoginPwd(json::getString(reply.asked, "newpassword"));
 }
 
 void takeGameInfo(const Json::Value& data) {

@@ -288,8 +288,9 @@ protected:
 
 /// A player signed in with an account changes the login password, and the server holds the answer until
 /// the player has closed the popup. Posts go side by side, as players have them. The server takes a change
-/// whose old password is the one that it holds, signs "my_ox" in as 7 and every other account as 8, and notes
-/// the passwords that the sign-ins carried.
+/// whose old password is the one that it holds, and a binding to "my_ox" with the password "hunter22". It
+/// refuses "my_ox" with another password than its own, signs "my_ox" in as 7 and every other account, and
+/// the guest, as 8, and notes the accounts and passwords that the sign-ins carried.
 class LatePasswordChange : public LoginStage {
 protected:
     explicit LatePasswordChange(bool holdChanges = true) {
@@ -319,6 +320,60 @@ protected:
         wait(0.3f);
         ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
     }
+    /// As a guest, binds to "my_ox" and closes the popup once the server has been sent the binding; or, when
+    /// `answered`, waits until the popup has taken the answer and closed itself.
+    void bindAndClose(bool answered = false) {
+        me().sid = kLoginGuest;
+        storeLogin(kLoginGuest, "", "");
+        bindPhone::show(bindPhone::kGuest);
+        wait(0.3f);
+        bindToMyOx();
+        if (answered) {
+            framesUntilTaken(kBindingMethod);
+        } else {
+            framesUntil([this] { return !api.requests().empty(); });
+            tapOn("tc_n.png");
+            wait(0.3f);
+        }
+        ASSERT_EQ(bindPhone::getInstance(), nullptr);
+    }
+    /// Switches account and signs in again: as the guest when `account` is null, else on the account form,
+    /// with what it offers when `account` is empty or with that account and password.
+    static void switchAndSignIn(const char* account, const char* password = "") {
+        returnToSignIn();
+        wait(0.5f);
+        if (!account) return tapOn("dan1_n.png");
+        tapOn("dan2_n.png");
+        wait(0.5f);
+        if (*account) {
+            for (const Drawn& box : drawn("dlu9_n.png")) {
+                tap(box.rect.centre());
+                for (int i = 0; i < 8; ++i) input().key(Key::Backspace);
+            }
+            const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+            tap(boxes.at(0).rect.centre());
+            input().text(account);
+            tap(boxes.at(1).rect.centre());
+            input().text(password);
+        }
+        tapOn("dlu10_n.png");
+    }
+    /// Time enough for the server to be sent that many requests in all, and for their answers to come, were
+    /// they sent now.
+    void timeToBeSent(size_t requests) {
+        for (int tries = 0; tries < 100 && api.requests().size() < requests; ++tries) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    /// Starts the game again, and gives what its automatic sign-in carried.
+    std::string theNextStartsSignIn() {
+        director().replaceScene(loginLoadingScence::scene());
+        const size_t before = signIns().size();
+        framesUntil([&] { return signIns().size() > before; });
+        const std::vector<std::string> all = signIns();
+        return all.size() > before ? all.back() : "none";
+    }
     void letTheChangeBeAnswered() {
         api.letGoOfHeld();
         framesUntilTaken(kPasswordMethod);
@@ -347,12 +402,17 @@ protected:
             return R"({"result":1})";
         }
         if (method == kRegistration) return registrationAnswer;
-        if (method == kBindingMethod)
+        if (method == kBindingMethod) {
+            password_ = "hunter22";
             return R"({"result":1,"type":1,"username":"my_ox","password":"hunter22","money":210000,)"
                    R"("rewardMoney":10000})";
+        }
+        if (method == kGuestSignIn) return R"({"result":1, "mid":8, "mtkey":"k"})";
         if (method != kAccountSignIn) return R"({"result":1})";
         const std::string account = json::getString(param, "username");
-        signIns_.push_back(account + ' ' + json::getString(param, "password"));
+        const std::string password = json::getString(param, "password");
+        signIns_.push_back(account + ' ' + password);
+        if (account == "my_ox" && password != password_) return R"({"result":0})";
         return fmt::format(R"({{"result":1, "mid":{}, "mtkey":"k{}"}})", account == "my_ox" ? 7 : 8,
                            signIns_.size());
     }};
@@ -370,20 +430,7 @@ TEST_F(LatePasswordChange, TheNextStartSignsInWithTheNewPassword) {
 
 TEST_F(LatePasswordChange, AnAnswerAfterTheSwitchToAnotherAccountLeavesThatAccountsPassword) {
     ASSERT_NO_FATAL_FAILURE(changeAndClose());
-    returnToSignIn();
-    wait(0.5f);
-    tapOn("dan2_n.png");
-    wait(0.5f);
-    for (const Drawn& box : drawn("dlu9_n.png")) {
-        tap(box.rect.centre());
-        for (int i = 0; i < 8; ++i) input().key(Key::Backspace);
-    }
-    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
-    tap(boxes.at(0).rect.centre());
-    input().text("cow");
-    tap(boxes.at(1).rect.centre());
-    input().text("moo");
-    tapOn("dlu10_n.png");
+    ASSERT_NO_FATAL_FAILURE(switchAndSignIn("cow", "moo"));
     framesUntilTaken(kAccountSignIn);
     ASSERT_EQ(me().uid, 8);
 
@@ -413,11 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TwoPasswordChanges, testing::Bool(),
 TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
     ASSERT_NO_FATAL_FAILURE(changeAndClose("old", "new1"));
     ASSERT_NO_FATAL_FAILURE(changeAndClose("new1", "new2", false));
-    // Time enough for the second change to reach the server, and for its answer to come, were it sent now.
-    for (int tries = 0; tries < 100 && api.requests().size() < 2; ++tries) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    timeToBeSent(2);
     api.letGoOfHeld();
     framesUntilTaken(kPasswordMethod, 2);
 
@@ -457,17 +500,6 @@ protected:
         registrationAnswer = GetParam().registered ? R"({"result":1})" : R"({"result":5})";
     }
 
-    void bindAndClose() {
-        me().sid = kLoginGuest;
-        storeLogin(kLoginGuest, "", "");
-        bindPhone::show(bindPhone::kGuest);
-        wait(0.3f);
-        bindToMyOx();
-        framesUntil([this] { return !api.requests().empty(); });
-        tapOn("tc_n.png");
-        wait(0.3f);
-        ASSERT_EQ(bindPhone::getInstance(), nullptr);
-    }
     void registerCow() {
         returnToSignIn();
         wait(0.5f);
@@ -499,12 +531,7 @@ TEST_P(LateLoginBehindARegistration, StoresItsLoginUnlessTheRegistrationSignedIn
     if (GetParam().registered) framesUntilTaken(kAccountSignIn);
     EXPECT_EQ(me().uid, GetParam().registered ? 8 : 0);
     EXPECT_EQ(storedLogin(), GetParam().stored);
-
-    director().replaceScene(loginLoadingScence::scene());
-    const size_t before = signIns().size();
-    framesUntil([&] { return signIns().size() > before; });
-    ASSERT_GT(signIns().size(), before);
-    EXPECT_EQ(signIns().back(), GetParam().nextStart);
+    EXPECT_EQ(theNextStartsSignIn(), GetParam().nextStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -518,6 +545,97 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                  : "PasswordChange") +
                (late.param.registered ? "OvertakenByAnAcceptedRegistration" : "BehindARefusedRegistration");
     });
+
+/// A guest binds to "my_ox" and changes the login password from "hunter22" to "new1" at once, before the
+/// binding is answered, which the server takes at once and answers late; or once the binding is answered.
+class BindingThenPasswordChange : public LatePasswordChange, public testing::WithParamInterface<bool> {
+protected:
+    BindingThenPasswordChange() : LatePasswordChange(false) {
+        if (bindingAnsweredLate()) api.holdFirstAnswer(kBindingMethod);
+    }
+    static bool bindingAnsweredLate() { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Answers, BindingThenPasswordChange, testing::Bool(), [](const auto& answers) {
+    return answers.param ? "ChangedBeforeTheBindingsAnswer" : "ChangedAfterTheBindingsAnswer";
+});
+
+TEST_P(BindingThenPasswordChange, TheNextStartSignsInWithTheNewPassword) {
+    const bool late = bindingAnsweredLate();
+    ASSERT_NO_FATAL_FAILURE(bindAndClose(!late));
+    ASSERT_NO_FATAL_FAILURE(changeAndClose("hunter22", "new1", !late));
+    if (late) {
+        timeToBeSent(2);
+        api.letGoOfHeld();
+        framesUntilTaken(kBindingMethod);
+    }
+    framesUntilTaken(kPasswordMethod);
+
+    EXPECT_EQ(serversPassword(), "new1");
+    EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new1"));
+    // The change went out once the binding was answered.
+    EXPECT_THAT(api.log(),
+                testing::ElementsAre("Clientbase.guestBingding for 7", "answered Clientbase.guestBingding",
+                                     "Register.resetPassword for 7", "answered Register.resetPassword"));
+    EXPECT_EQ(theNextStartsSignIn(), "my_ox new1");
+}
+
+/// A late answer that sets the password of "my_ox", and the sign-in that the player makes after switching
+/// account while it is on its way: as the guest when `account` is null, else on the account form, with what
+/// it offers when `account` is empty.
+struct SignInBeforeTheAnswer {
+    const char* method;
+    const char* since;
+    const char* account;
+    const char* password;
+    std::tuple<int, std::string, std::string> stored;
+    const char* nextStart;  // Null after the guest's, as this server notes only accounts.
+
+    std::string name() const {
+        return (method == std::string_view(kBindingMethod) ? "BindingAfter" : "PasswordChangeAfter") +
+               std::string(since);
+    }
+    friend void PrintTo(const SignInBeforeTheAnswer& late, std::ostream* out) { *out << late.name(); }
+};
+
+const SignInBeforeTheAnswer kSignInsBeforeTheAnswer[] = {
+    {kPasswordMethod, "ARefusedSignIn", "", "", {kLoginAccount, "my_ox", "new1"}, "my_ox new1"},
+    {kPasswordMethod, "AnotherAccount", "cow", "moo", {kLoginAccount, "cow", "moo"}, "cow moo"},
+    {kPasswordMethod, "TheGuest", nullptr, nullptr, {kLoginGuest, "my_ox", "old"}, nullptr},
+    {kBindingMethod, "ATypo", "my_ox", "hunter2", {kLoginAccount, "my_ox", "hunter22"}, "my_ox hunter22"},
+    {kBindingMethod, "AnotherAccount", "cow", "moo", {kLoginAccount, "cow", "moo"}, "cow moo"},
+};
+
+/// The guest's binding to "my_ox", or the account's change of its password from "old" to "new1": the server
+/// takes it at once and holds its answer until the player has signed in again. Only a sign-in of another
+/// account, or of the guest, keeps that answer from storing its login.
+class LateLoginBehindASignIn : public LatePasswordChange,
+                               public testing::WithParamInterface<SignInBeforeTheAnswer> {
+protected:
+    LateLoginBehindASignIn() : LatePasswordChange(false) { api.holdFirstAnswer(GetParam().method); }
+};
+
+TEST_P(LateLoginBehindASignIn, StoresItsLoginUnlessTheSignInWasOfAnotherAccount) {
+    const SignInBeforeTheAnswer& late = GetParam();
+    const bool binding = late.method == std::string_view(kBindingMethod);
+    if (binding) {
+        ASSERT_NO_FATAL_FAILURE(bindAndClose());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(changeAndClose());
+    }
+    ASSERT_NO_FATAL_FAILURE(switchAndSignIn(late.account, late.password));
+    const char* signIn = late.account ? kAccountSignIn : kGuestSignIn;
+    // A sign-in goes out once a binding is answered, as both concern the balances; not so behind a change.
+    if (!binding) framesUntilTaken(signIn);
+    api.letGoOfHeld();
+    framesUntilTaken(late.method);
+    framesUntilTaken(signIn);
+
+    EXPECT_EQ(storedLogin(), late.stored);
+    if (late.nextStart) EXPECT_EQ(theNextStartsSignIn(), late.nextStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateLoginBehindASignIn, testing::ValuesIn(kSignInsBeforeTheAnswer),
+                         [](const auto& late) { return late.param.name(); });
 
 /// A player quits by the sign-in scene's question while an answer that stores a login is on its way: the
 /// server holds it until the game has waited a second. Posts go side by side, as players have them. The

@@ -951,5 +951,111 @@ TEST_F(PayCentre, AFailedPaymentOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn
     }
 }
 
+/// Orders against a pay centre of the test's, which answers each the way that the test chose last: accepted
+/// for a payment by SMS, refused, refused by a flag, or with a failed status, as when it does not get
+/// through.
+class OrderOutcomes : public test::ApiStage {
+protected:
+    enum class Answer { Accepted, Refused, Flagged, Failed };
+    static constexpr int kPlayer = 100001;
+
+    OrderOutcomes() {
+        server_.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const Json::Value call =
+                json::parseObject(request.get_param_value("api")).value_or(Json::Value());
+            const std::string method = json::getString(json::member(call, "param"), "method");
+            const auto accept = [&](const std::string& data) {
+                response.set_content(fmt::format(R"({{"flag":200,"data":{}}})", data), "text/plain");
+            };
+            if (method == "Shoplist.get") return accept(kProducts);
+            if (method != shopModel::kCreateOrder) return accept(R"({"result":0})");
+            switch (answerOrders.load()) {
+                case Answer::Accepted:
+                    return accept(R"({"result":1,"pdealno":"1","name":"five","source":0,"pmode":16,)"
+                                  R"("smsport":"1069","smscontent":"text"})");
+                case Answer::Refused: return accept(R"({"result":0,"name":"five","source":0,"pmode":16})");
+                case Answer::Flagged: return response.set_content(R"({"flag":100})", "text/plain");
+                case Answer::Failed: response.status = 500;
+            }
+        });
+        server_.start();
+        config().userApiUrl = config().payCenterApiUrl = server_.url("/");
+        shop().getProductList();
+        framesUntilTaken("Shoplist.get");
+    }
+
+    /// Whether a notice that starts so is on screen.
+    static bool notices(std::string_view start) {
+        return std::ranges::any_of(
+            inspectScreen(), [start](const Drawn& each) { return each.appearance.text.starts_with(start); });
+    }
+
+    std::atomic<Answer> answerOrders = Answer::Accepted;
+
+private:
+    test::WebServer server_;
+};
+
+/// A node that says when the popup that holds it is freed.
+class Witness : public Node {
+public:
+    explicit Witness(std::shared_ptr<bool> freed) : freed_(std::move(freed)) {}
+    ~Witness() override { *freed_ = true; }
+
+private:
+    std::shared_ptr<bool> freed_;
+};
+
+TEST_F(OrderOutcomes, AnOfferWhoseOrderFailsOrIsRefusedByAFlagIsFreedOnceClosed) {
+    // The model holds the offer that ordered until the order is answered. A failure or a flag answers it too,
+    // or the closed popup would stay in memory with its pictures for the rest of the game.
+    size_t orders = 0;
+    for (const Answer answer : {Answer::Failed, Answer::Flagged}) {
+        SCOPED_TRACE(answer == Answer::Failed ? "failed" : "refused by a flag");
+        answerOrders = answer;
+        fastPay::show(shop().getGoodsBuyPid("five"), "");
+        const auto freed = std::make_shared<bool>(false);
+        fastPay::getInstance()->add(make<Witness>(freed));
+        wait(0.3f);
+        tapOn("po8_n.png");
+        framesUntilTaken(shopModel::kCreateOrder, ++orders);
+        tapOn("po2_n.png");
+        frames(2);
+        EXPECT_THAT(drawn("po1_n.png"), IsEmpty());
+        EXPECT_TRUE(*freed);
+    }
+}
+
+TEST_F(OrderOutcomes, AFailedOrderOrPaymentOpensTheChooserForThePlayerSignedInAndForNobodyElse) {
+    constexpr char kRefused[] = "短信支付方式暂时无法正常使用";
+    constexpr char kNotPaid[] = "购买请求失败或者取消了";
+    // Nobody is signed in, as on the sign-in scene while a sign-in is on its way. An order signed for nobody
+    // then, accepted and not paid or refused, leaves the screen to that sign-in.
+    size_t orders = 0;
+    for (const auto& [answer, notice] :
+         {std::pair{Answer::Accepted, kNotPaid}, {Answer::Refused, kRefused}}) {
+        SCOPED_TRACE(notice);
+        Loading::show("登录中...");
+        answerOrders = answer;
+        shop().androidOrder(16, 11, SOURCE_SHOP);
+        framesUntilTaken(shopModel::kCreateOrder, ++orders);
+        if (answer == Answer::Accepted) shop().sendSMSisOK(0, "five", SOURCE_SHOP);
+        wait(0.3f);
+        EXPECT_THAT(drawn("zf1_n.png"), IsEmpty());
+        EXPECT_FALSE(notices(notice));
+        EXPECT_THAT(drawn("登录中..."), SizeIs(1));
+        payModeChoose::close();
+    }
+
+    // The refusal has left no purchase under way, and a payment that fails then is the signed-in player's.
+    me().uid = kPlayer;
+    Loading::show("支付中...");
+    shop().sendSMSisOK(0, "five", SOURCE_SHOP);
+    wait(0.3f);
+    EXPECT_THAT(drawn("zf4_n.png"), SizeIs(1));
+    EXPECT_TRUE(notices(kNotPaid));
+    EXPECT_THAT(drawn("支付中..."), IsEmpty());
+}
+
 }  // namespace
 }  // namespace niu

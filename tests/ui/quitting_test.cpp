@@ -4,6 +4,7 @@
 #include "tests/support/api_server.h"
 #include "tests/support/errands.h"
 #include "tests/support/stage.h"
+#include "ui/alert_view.h"
 #include "ui/loading.h"
 
 namespace niu {
@@ -132,6 +133,34 @@ TEST_F(Quitting, TheIndicatorsButtonOrASecondQuitEndsTheWaitAtOnce) {
     quitOnceStored();
     EXPECT_TRUE(ended());
     EXPECT_FALSE(waits());
+}
+
+TEST_F(Quitting, TheIndicatorComesInFrontOfTheDialogsOnItsSceneAndItsButtonTakesTheTap) {
+    /// A scene that opens a dialog as it comes on, as the lobby opens its offers.
+    struct Greeting : Scene {
+        void onEnter() override { AlertView::create()->setPositiveButton()->show("欢迎回来", this); }
+    };
+    const auto drawnAt = [](const std::string& picture) {
+        const std::vector<Drawn> screen = inspectScreen();
+        return std::ranges::find(screen, picture, [](const Drawn& each) { return each.appearance.picture; }) -
+               screen.begin();
+    };
+    server.hold(kBinding);
+    for (const bool onTheNextScene : {false, true}) {
+        SCOPED_TRACE(onTheNextScene ? "opened by the next scene" : "open as the quit begins");
+        director().cancelEnd();
+        callApi(kBinding);
+        if (!onTheNextScene) AlertView::create()->setPositiveButton()->show("购买请求已发送");
+        quitOnceStored();
+        if (onTheNextScene) director().replaceScene(make<Greeting>());
+        wait(0.5f);
+        ASSERT_THAT(drawn("ty1_n.png"), testing::SizeIs(1));
+        EXPECT_GT(drawnAt("load1_n.png"), drawnAt("ty1_n.png"));
+        tapOn("load2_n.png");
+        EXPECT_TRUE(ended());
+        EXPECT_FALSE(waits());
+        if (isWaitingToQuit()) quitOnceStored();  // So that the next case begins a wait of its own.
+    }
 }
 
 }  // namespace

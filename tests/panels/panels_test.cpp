@@ -660,6 +660,19 @@ protected:
         tap(box.rect.centre());
         input().text(text);
     }
+    /// Registers "my_ox" on the sign-in scene's form; the server has taken it and holds the answer.
+    void registerMyOxOnASlowLine() {
+        api.hold(kRegistration);
+        director().replaceScene(loginScene::scene());
+        wait(0.5f);
+        tapOn("dlu7_n.png");
+        wait(0.5f);
+        const std::vector<Drawn> boxes = drawn("dlu9_n.png");
+        typeInto(boxes.at(0), "my_ox");
+        typeInto(boxes.at(1), "hunter22");
+        tapOn("dlu11_n.png");
+        framesUntil([this] { return received(kRegistration); });
+    }
     static void quitByTheQuestion() {
         input().key(Key::Back);
         wait(0.3f);
@@ -732,16 +745,7 @@ TEST_F(QuitAtSignIn, WaitsForABindingLeftBehindByASwitchOfAccount) {
 }
 
 TEST_F(QuitAtSignIn, WaitsForARegistrationOnItsForm) {
-    api.hold(kRegistration);
-    director().replaceScene(loginScene::scene());
-    wait(0.5f);
-    tapOn("dlu7_n.png");
-    wait(0.5f);
-    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
-    typeInto(boxes.at(0), "my_ox");
-    typeInto(boxes.at(1), "hunter22");
-    tapOn("dlu11_n.png");
-    framesUntil([this] { return received(kRegistration); });
+    registerMyOxOnASlowLine();
 
     quitByTheQuestion();
     EXPECT_EQ(loginStoredAtTheEnd(), std::tuple(kLoginAccount, "my_ox", "hunter22"));
@@ -751,16 +755,7 @@ TEST_F(QuitAtSignIn, WaitsForARegistrationOnItsForm) {
 }
 
 TEST_F(QuitAtSignIn, DoesNotWaitForARegistrationWhoseFormIsClosed) {
-    api.hold(kRegistration);
-    director().replaceScene(loginScene::scene());
-    wait(0.5f);
-    tapOn("dlu7_n.png");
-    wait(0.5f);
-    const std::vector<Drawn> boxes = drawn("dlu9_n.png");
-    typeInto(boxes.at(0), "my_ox");
-    typeInto(boxes.at(1), "hunter22");
-    tapOn("dlu11_n.png");
-    framesUntil([this] { return received(kRegistration); });
+    registerMyOxOnASlowLine();
     tapOn("load2_n.png");
     tapOn("tc_n.png");
     wait(0.3f);

@@ -960,28 +960,20 @@ protected:
     static constexpr int kPlayer = 100001;
 
     OrderOutcomes() {
-        server_.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const Json::Value call =
-                json::parseObject(request.get_param_value("api")).value_or(Json::Value());
-            const std::string method = json::getString(json::member(call, "param"), "method");
-            const auto accept = [&](const std::string& data) {
-                response.set_content(fmt::format(R"({{"flag":200,"data":{}}})", data), "text/plain");
-            };
-            if (method == "Shoplist.get") return accept(kProducts);
-            if (method != shopModel::kCreateOrder) return accept(R"({"result":0})");
-            switch (answerOrders.load()) {
-                case Answer::Accepted:
-                    return accept(R"({"result":1,"pdealno":"1","name":"five","source":0,"pmode":16,)"
-                                  R"("smsport":"1069","smscontent":"text"})");
-                case Answer::Refused: return accept(R"({"result":0,"name":"five","source":0,"pmode":16})");
-                case Answer::Flagged: return response.set_content(R"({"flag":100})", "text/plain");
-                case Answer::Failed: response.status = 500;
-            }
-        });
-        server_.start();
-        config().userApiUrl = config().payCenterApiUrl = server_.url("/");
+        config().userApiUrl = config().payCenterApiUrl = server.url();
         shop().getProductList();
         framesUntilTaken("Shoplist.get");
+    }
+
+    void answerOrders(Answer answer) {
+        refuseOrders_ = answer == Answer::Refused;
+        if (answer == Answer::Flagged) {
+            server.refuseWithFlag(shopModel::kCreateOrder, 100);
+        } else if (answer == Answer::Failed) {
+            server.failWithStatus(shopModel::kCreateOrder, 500);
+        } else {
+            server.answerWithData(shopModel::kCreateOrder);
+        }
     }
 
     /// Whether a notice that starts so is on screen.
@@ -990,10 +982,14 @@ protected:
             inspectScreen(), [start](const Drawn& each) { return each.appearance.text.starts_with(start); });
     }
 
-    std::atomic<Answer> answerOrders = Answer::Accepted;
-
-private:
-    test::WebServer server_;
+    std::atomic<bool> refuseOrders_ = false;
+    test::ApiServer server{[this](const std::string& method, const Json::Value&, int) -> std::string {
+        if (method == "Shoplist.get") return kProducts;
+        if (method != shopModel::kCreateOrder) return R"({"result":0})";
+        if (refuseOrders_) return R"({"result":0,"name":"five","source":0,"pmode":16})";
+        return R"({"result":1,"pdealno":"1","name":"five","source":0,"pmode":16,"smsport":"1069",)"
+               R"("smscontent":"text"})";
+    }};
 };
 
 /// A node that says when the popup that holds it is freed.
@@ -1012,7 +1008,7 @@ TEST_F(OrderOutcomes, AnOfferWhoseOrderFailsOrIsRefusedByAFlagIsFreedOnceClosed)
     size_t orders = 0;
     for (const Answer answer : {Answer::Failed, Answer::Flagged}) {
         SCOPED_TRACE(answer == Answer::Failed ? "failed" : "refused by a flag");
-        answerOrders = answer;
+        answerOrders(answer);
         fastPay::show(shop().getGoodsBuyPid("five"), "");
         const auto freed = std::make_shared<bool>(false);
         fastPay::getInstance()->add(make<Witness>(freed));
@@ -1036,7 +1032,7 @@ TEST_F(OrderOutcomes, AFailedOrderOrPaymentOpensTheChooserForThePlayerSignedInAn
          {std::pair{Answer::Accepted, kNotPaid}, {Answer::Refused, kRefused}}) {
         SCOPED_TRACE(notice);
         Loading::show("登录中...");
-        answerOrders = answer;
+        answerOrders(answer);
         shop().androidOrder(16, 11, SOURCE_SHOP);
         framesUntilTaken(shopModel::kCreateOrder, ++orders);
         if (answer == Answer::Accepted) shop().sendSMSisOK(0, "five", SOURCE_SHOP);

@@ -38,7 +38,14 @@ public:
             if (held && !held->taken) held->released.wait();
             const std::string data = answers_(method, param, count);
             if (held && held->taken) held->released.wait();
-            response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", data), "text/plain");
+            const Outcome outcome = outcomeOf(method);
+            if (outcome.status != 0) {
+                response.status = outcome.status;
+            } else if (outcome.flag != 0) {
+                response.set_content(fmt::format(R"({{"flag":{}}})", outcome.flag), "text/plain");
+            } else {
+                response.set_content(fmt::format(R"({{"flag":200, "data":{}}})", data), "text/plain");
+            }
             note("answered " + method, {});
         });
         server_.start();
@@ -63,6 +70,12 @@ public:
         allLetGo_ = true;
         for (auto& [method, hold] : holds_) hold.letGo();
     }
+
+    /// From now on the requests of that method are refused by the API with that flag, or fail with that HTTP
+    /// status and no answer, as when they do not get through; `answerWithData` goes back to the data.
+    void refuseWithFlag(const std::string& method, int flag) { setOutcome(method, {.flag = flag}); }
+    void failWithStatus(const std::string& method, int status) { setOutcome(method, {.status = status}); }
+    void answerWithData(const std::string& method) { setOutcome(method, {}); }
 
     std::vector<std::string> log() {
         const std::lock_guard lock(mutex_);
@@ -93,6 +106,20 @@ private:
         }
     };
 
+    struct Outcome {
+        int flag = 0;
+        int status = 0;
+    };
+    void setOutcome(const std::string& method, Outcome outcome) {
+        const std::lock_guard lock(mutex_);
+        outcomes_[method] = outcome;
+    }
+    Outcome outcomeOf(const std::string& method) {
+        const std::lock_guard lock(mutex_);
+        const auto found = outcomes_.find(method);
+        return found == outcomes_.end() ? Outcome{} : found->second;
+    }
+
     void addHold(const std::string& method, bool firstOnly, bool taken = false) {
         const std::lock_guard lock(mutex_);
         if (allLetGo_) return;
@@ -122,6 +149,7 @@ private:
 
     Answers answers_;
     std::map<std::string, Hold, std::less<>> holds_;
+    std::map<std::string, Outcome, std::less<>> outcomes_;
     bool allLetGo_ = false;
     std::mutex mutex_;
     std::vector<std::string> log_;

@@ -11,6 +11,7 @@
 #include "panels/notice.h"
 #include "shop/shop_model.h"
 #include "tests/support/api_server.h"
+#include "tests/support/api_stage.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/replies.h"
 #include "tests/support/stage.h"
@@ -129,7 +130,7 @@ TEST_F(Lobby, RewardsTheOtherGameThatWasAskedFor) {
 /// The lobby of a player who has today's reward and another game's reward to claim, against a server of the
 /// test's that keeps the answers to both claims back until the test lets go of them. Posts go side by side,
 /// as players have them. A guest who signs in is player 8, with 300 coins.
-class LateRewards : public test::Stage {
+class LateRewards : public test::ApiStage {
 protected:
     LateRewards() {
         http::setPostOrder(http::PostOrder::SideBySide);
@@ -150,7 +151,7 @@ protected:
     /// Claims the other game's reward and closes the list before the answer.
     static void claimInTheListAndClose() {
         MoreGameView::show();
-        framesUntil([] { return !drawn("gd6_n.png").empty(); });
+        framesUntil([] { return !drawn("gd6_n.png").empty(); }, "the other game's reward in the list");
         tapOn("gd6_n.png");
         Loading::remove();
         tapOn("tc_n.png");
@@ -159,7 +160,7 @@ protected:
     /// Opens the list and waits for the server's, which has the reward due whoever asks.
     static void openTheList() {
         MoreGameView::show();
-        framesUntil([] { return shows("due"); });
+        framesUntil([] { return shows("due"); }, "the list of other games");
     }
     bool sent(const std::string& method) { return timesSent(method) > 0; }
     long timesSent(const std::string& method) {
@@ -183,7 +184,8 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
     notice::show();
     wait(0.3f);
     tapOn("ggao3_n.png");
-    framesUntil([&] { return sent("Clientbase.loginReward"); });
+    framesUntil([&] { return sent("Clientbase.loginReward"); },
+                "the server to be sent the daily reward's claim");
     tapOn("tc_n.png");
 
     claimInTheListAndClose();
@@ -191,7 +193,7 @@ TEST_F(LateRewards, ARewardAnsweredAfterItsPopupIsClosedIsNotOfferedAgain) {
     ASSERT_EQ(MoreGameView::getInstance(), nullptr);
 
     server.letGoOfHeld();
-    framesUntil([&] { return me().coins == 7100; });
+    framesUntil([&] { return me().coins == 7100; }, "the coins of the other game's reward");
     EXPECT_TRUE(shows("7100"));
     EXPECT_TRUE(drawn("jiang_n.png").empty());
     notice::show();
@@ -211,7 +213,7 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
     claimInTheListAndClose();
     ASSERT_EQ(MoreGameView::getInstance(), nullptr);
     MoreGameView::show();
-    framesUntil([&] { return !drawn("gd6_n.png").empty(); });
+    framesUntil([&] { return !drawn("gd6_n.png").empty(); }, "the other game's reward in the list");
     Loading::remove();
 
     // The daily panel comes in front of the list.
@@ -219,7 +221,8 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
     wait(0.3f);
     tapOn("ggao3_n.png");
     // Asked for, but it goes out only once the other game's reward is answered, as both concern the balances.
-    framesUntil([] { return httpReq::getInstance()->latest("Clientbase.loginReward") != 0; });
+    ASSERT_NE(httpReq::getInstance()->latest("Clientbase.loginReward"), 0u);
+    wait(0.5f);
     tap(drawn("tc_n.png").back().rect.centre());
     wait(0.3f);
     ASSERT_EQ(notice::getInstance(), nullptr);
@@ -228,8 +231,9 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
     ASSERT_TRUE(shows("ggao3_n.png"));
 
     server.letGoOfHeld();
-    framesUntil([&] { return me().coins == 7100; });
-    wait(0.3f);
+    // The daily reward's claim goes out only once the other game's is answered, so its answer comes last.
+    framesUntilTaken("Clientbase.rewardPromotion");
+    framesUntilTaken("Clientbase.loginReward");
     EXPECT_TRUE(shows("ggao24_n.png"));
     EXPECT_FALSE(shows("ggao3_n.png"));
     tap(drawn("tc_n.png").back().rect.centre());
@@ -243,14 +247,14 @@ TEST_F(LateRewards, APopupReopenedBeforeTheAnswerFollowsIt) {
 TEST_F(LateRewards, ThePlayerSignedInNextIsOfferedTheRewardsOfItsOwn) {
     claimInTheListAndClose();
     server.letGoOfHeld();
-    framesUntil([&] { return me().coins == 7100; });
+    framesUntil([&] { return me().coins == 7100; }, "the coins of the other game's reward");
 
     // Another player signs in on this device, and is offered the reward for the same game.
     navigation().signInScene = loginScene::scene;
     returnToSignIn();
     wait(0.5f);
     tapOn("dan1_n.png");
-    framesUntil([] { return shows("300"); });
+    framesUntil([] { return shows("300"); }, "the coins of the guest signed in");
     ASSERT_EQ(me().uid, 8);
     openTheList();
     EXPECT_TRUE(shows("gd6_n.png"));

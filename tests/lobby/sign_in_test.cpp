@@ -138,6 +138,8 @@ protected:
         start(loginLoadingScence::scene());
         wait(15.5f);
         ASSERT_TRUE(atSignIn());
+        // Its answer removes whatever busy indicator is up then.
+        framesUntilTaken("Register.issuedAccount");
     }
     /// Taps the guest button and, while the sign-in is still on its way, closes the busy indicator.
     static void signInAsGuestAndGiveUp() {
@@ -168,11 +170,12 @@ protected:
     /// Plays the lobby server for the client that has just entered the lobby: it logs the player in only
     /// with the newest key, as the operator's does, and gives the key that the login carried.
     std::string admitToTheLobby() {
-        framesUntil(inTheLobby);
+        framesUntil(inTheLobby, "the lobby");
         EXPECT_TRUE(inTheLobby());
         if (!lobbyServer.accept()) return "no connection";
         PacketParser parser;
-        for (int tries = 0; tries < 300; ++tries) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
             frames(1);
             const std::string bytes = lobbyServer.receive(10);
             InputPacket frame;
@@ -189,28 +192,36 @@ protected:
                 return key;
             }
         }
+        ADD_FAILURE() << "the lobby server waited 10 s in vain for the login";
         return "no login";
     }
 
+    /// The requests that the server was sent, each as "Method key".
+    std::vector<std::string> requests() {
+        std::vector<std::string> sent = api.keys();
+        std::erase_if(sent, [](const std::string& entry) { return entry.starts_with("answered "); });
+        return sent;
+    }
+    /// Whether a request carried that key.
+    static auto carries(std::string key) {
+        return [key = " " + std::move(key)](const std::string& entry) { return entry.ends_with(key); };
+    }
     /// The lobby has let the player in, and no request to the API has carried an overtaken key: those asked
     /// for before the first sign-in was answered carry none, and all others the newest.
     void expectSignedInWithTheNewestKey() {
         const std::string key = admitToTheLobby();
         EXPECT_EQ(key, newestKey());
-        framesUntil([] { return !drawn("在线:42").empty(); });
+        framesUntil([] { return !drawn("在线:42").empty(); }, "the online count of the lobby");
         EXPECT_THAT(drawn("在线:42"), Not(IsEmpty()));
         EXPECT_EQ(me().mtkey, newestKey());
-        framesUntil([this] { return !requestsWith(newestKey()).empty(); });
-        EXPECT_THAT(requestsWith(newestKey()), Not(IsEmpty()));
-        EXPECT_EQ(requestsWith("").size() + requestsWith(newestKey()).size(), requestsWith("*").size());
-    }
-    /// The requests that carried that key, or any ("*").
-    std::vector<std::string> requestsWith(const std::string& key) {
-        std::vector<std::string> sent = api.keys();
-        std::erase_if(sent, [&](const std::string& entry) {
-            return entry.starts_with("answered ") || (key != "*" && !entry.ends_with(" " + key));
-        });
-        return sent;
+        framesUntil([this] { return std::ranges::any_of(requests(), carries(newestKey())); },
+                    "a request with the newest key");
+        // One reading of what the server was sent, which the lobby's requests may still be adding to.
+        const std::vector<std::string> sent = requests();
+        EXPECT_THAT(sent, testing::Contains(testing::Truly(carries(newestKey()))));
+        EXPECT_THAT(sent, testing::Each(testing::AnyOf(testing::Truly(carries("")),
+                                                       testing::Truly(carries(newestKey())))))
+            << "requests with the key that each carried; the newest is " << newestKey();
     }
 
     std::string newestKey() {

@@ -315,7 +315,8 @@ protected:
             input().text(box == 0 ? from : to);
         }
         tapOn("ann1_n.png");
-        if (sent) framesUntil([&] { return api.requests().size() > before; });
+        if (sent)
+            framesUntil([&] { return api.requests().size() > before; }, "the server to be sent the change");
         tapOn("tc_n.png");
         wait(0.3f);
         ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
@@ -331,7 +332,7 @@ protected:
         if (answered) {
             framesUntilTaken(kBindingMethod);
         } else {
-            framesUntil([this] { return !api.requests().empty(); });
+            framesUntil([this] { return !api.requests().empty(); }, "the server to be sent the binding");
             tapOn("tc_n.png");
             wait(0.3f);
         }
@@ -358,19 +359,11 @@ protected:
         }
         tapOn("dlu10_n.png");
     }
-    /// Time enough for the server to be sent that many requests in all, and for their answers to come, were
-    /// they sent now.
-    void timeToBeSent(size_t requests) {
-        for (int tries = 0; tries < 100 && api.requests().size() < requests; ++tries) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
     /// Starts the game again, and gives what its automatic sign-in carried.
     std::string theNextStartsSignIn() {
         director().replaceScene(loginLoadingScence::scene());
         const size_t before = signIns().size();
-        framesUntil([&] { return signIns().size() > before; });
+        framesUntil([&] { return signIns().size() > before; }, "the automatic sign-in of the next start");
         const std::vector<std::string> all = signIns();
         return all.size() > before ? all.back() : "none";
     }
@@ -424,7 +417,7 @@ TEST_F(LatePasswordChange, TheNextStartSignsInWithTheNewPassword) {
     EXPECT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "new1"));
 
     director().replaceScene(loginLoadingScence::scene());
-    framesUntil([this] { return !signIns().empty(); });
+    framesUntil([this] { return !signIns().empty(); }, "the automatic sign-in of the next start");
     EXPECT_THAT(signIns(), testing::ElementsAre("my_ox new1"));
 }
 
@@ -460,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, TwoPasswordChanges, testing::Bool(),
 TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
     ASSERT_NO_FATAL_FAILURE(changeAndClose("old", "new1"));
     ASSERT_NO_FATAL_FAILURE(changeAndClose("new1", "new2", false));
-    timeToBeSent(2);
+    // Time for the second change to reach the server, were it sent before the first is answered.
+    framesToShowThatNothingComes();
     api.letGoOfHeld();
     framesUntilTaken(kPasswordMethod, 2);
 
@@ -471,7 +465,7 @@ TEST_P(TwoPasswordChanges, TheStoredPasswordIsTheOneThatTheServerTookLast) {
                 testing::ElementsAre("Register.resetPassword for 7", "answered Register.resetPassword",
                                      "Register.resetPassword for 7", "answered Register.resetPassword"));
     director().replaceScene(loginLoadingScence::scene());
-    framesUntil([this] { return !signIns().empty(); });
+    framesUntil([this] { return !signIns().empty(); }, "the automatic sign-in of the next start");
     EXPECT_THAT(signIns(), testing::ElementsAre("my_ox new2"));
 }
 
@@ -564,7 +558,8 @@ TEST_P(BindingThenPasswordChange, TheNextStartSignsInWithTheNewPassword) {
     ASSERT_NO_FATAL_FAILURE(bindAndClose(!late));
     ASSERT_NO_FATAL_FAILURE(changeAndClose("hunter22", "new1", !late));
     if (late) {
-        timeToBeSent(2);
+        // Time for the change to reach the server, were it sent before the binding is answered.
+        framesToShowThatNothingComes();
         api.letGoOfHeld();
         framesUntilTaken(kBindingMethod);
     }
@@ -671,7 +666,7 @@ protected:
         typeInto(boxes.at(0), "my_ox");
         typeInto(boxes.at(1), "hunter22");
         tapOn("dlu11_n.png");
-        framesUntil([this] { return received(kRegistration); });
+        framesUntil([this] { return received(kRegistration); }, "the server to be sent the registration");
     }
     static void quitByTheQuestion() {
         input().key(Key::Back);
@@ -685,10 +680,7 @@ protected:
         EXPECT_FALSE(director().hasEnded());
         EXPECT_TRUE(shows(kWaiting));
         api.letGoOfHeld();
-        for (int tries = 0; tries < 300 && !director().hasEnded(); ++tries) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        framesUntil([] { return director().hasEnded(); }, "the game to end");
         EXPECT_TRUE(director().hasEnded());
         return {globals().getLastLoginType(), globals().getLastLoginAccount(), globals().getLastLoginPwd()};
     }
@@ -696,7 +688,7 @@ protected:
         director().cancelEnd();
         const size_t before = signIns().size();
         director().replaceScene(loginLoadingScence::scene());
-        framesUntil([&] { return signIns().size() > before; });
+        framesUntil([&] { return signIns().size() > before; }, "the automatic sign-in of the next start");
     }
     std::vector<std::string> signIns() {
         const std::lock_guard lock(mutex_);
@@ -729,7 +721,7 @@ TEST_F(QuitAtSignIn, WaitsForABindingLeftBehindByASwitchOfAccount) {
     tapOn("账号绑定(有奖领)");
     wait(0.3f);
     bindToMyOx();
-    framesUntil([this] { return received(kBindingMethod); });
+    framesUntil([this] { return received(kBindingMethod); }, "the server to be sent the binding");
     tapOn("tc_n.png");
     wait(0.3f);
     settingView::show();
@@ -749,7 +741,7 @@ TEST_F(QuitAtSignIn, WaitsForARegistrationOnItsForm) {
 
     quitByTheQuestion();
     EXPECT_EQ(loginStoredAtTheEnd(), std::tuple(kLoginAccount, "my_ox", "hunter22"));
-    framesUntil([this] { return !signIns().empty(); });
+    framesUntil([this] { return !signIns().empty(); }, "the sign-in that follows the registration");
     startAgain();
     EXPECT_THAT(signIns(), testing::ElementsAre("my_ox hunter22", "my_ox hunter22"));
 }

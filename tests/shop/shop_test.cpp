@@ -635,7 +635,7 @@ TEST_F(ShopServer, TwoQuickDepositsLeaveTheBalancesOfTheLaterThoughTheFirstIsAns
     input().text("100");
     tapOn("bxx2_n.png");
     tapOn("bxx2_n.png");
-    framesUntil([&] { return !server.log().empty(); });
+    framesUntil([&] { return !server.log().empty(); }, "the server to be sent the first deposit");
     server.letGoOfHeld();
     framesUntilTaken("Bank.saveMoney", 2);
     EXPECT_EQ(me().coins, 800);
@@ -689,7 +689,7 @@ protected:
         server.hold(method);
         openSafe();
         send();
-        framesUntil([&] { return safeRequests() == 1; });
+        framesUntil([&] { return safeRequests() == 1; }, "the server to be sent the safe's request");
         closeSafe();
         wait(0.3f);
         EXPECT_EQ(takenSafeAnswers(), 0u);
@@ -700,9 +700,12 @@ protected:
     /// it is opened again.
     void showsTheServersBalances(int64_t inHand, int64_t inSafe) {
         // Until the client too has the answers that the server has given.
-        framesUntil([&] {
-            return takenSafeAnswers() == safeRequests() && me().coins == inHand && me().safeMoney == inSafe;
-        });
+        framesUntil(
+            [&] {
+                return takenSafeAnswers() == safeRequests() && me().coins == inHand &&
+                       me().safeMoney == inSafe;
+            },
+            "the answers to every request of the safe, and the server's balances");
         EXPECT_EQ(warehouse::getInstance(), nullptr);
         EXPECT_EQ(me().coins, inHand);
         EXPECT_EQ(me().safeMoney, inSafe);
@@ -772,7 +775,7 @@ protected:
         me().uid = kPlayer;
         globals().pmode = 16;
         shop().getProductList();
-        framesUntil([] { return shop().getGoodsBuyPid("five") != nullptr; });
+        framesUntil([] { return shop().getGoodsBuyPid("five") != nullptr; }, "the list of products");
     }
 
     void refuse(std::set<int> orders) {
@@ -789,7 +792,7 @@ protected:
     }
     /// Waits for the chooser to open again, and orders from it by wallet.
     static void orderFromTheChooser() {
-        framesUntil([] { return !drawn("zf4_n.png").empty(); });
+        framesUntil([] { return !drawn("zf4_n.png").empty(); }, "the chooser of payments");
         tapOn("zf4_n.png");
     }
     /// Whether the host was handed the order of that number for its payment kit, or any order by SMS (0).
@@ -802,10 +805,12 @@ protected:
     }
     /// Once the host has the order of that number, the server says that it was delivered.
     void deliverOnceHandedOver(int number) {
-        framesUntil([&] { return handedOver(number); });
+        framesUntil([&] { return handedOver(number); },
+                    fmt::format("order {} to be handed to the host", number));
         ASSERT_TRUE(handedOver(number)) << "order " << number;
         shop().needupdateInfo(std::to_string(number));
-        framesUntil([number] { return me().coins == 1000 * number; });
+        framesUntil([number] { return me().coins == 1000 * number; },
+                    fmt::format("the coins of order {}", number));
         ASSERT_EQ(me().coins, 1000 * number);
     }
 
@@ -849,7 +854,7 @@ TEST_P(PayCentreOnASlowLine, AnOfferBoughtThroughTheChooserThatOpensAgainOpensIt
         refuse(refused ? std::set{orders + 1} : std::set<int>{});
         pickBox(1);
         if (!refused) {
-            framesUntil([this] { return handedOver(0); });
+            framesUntil([this] { return handedOver(0); }, "an order to be handed to the host for an SMS");
             shop().sendSMSisOK(0, "five", SOURCE_BANKRUPT);
         }
         orderFromTheChooser();
@@ -869,7 +874,7 @@ TEST_P(PayCentreOnASlowLine, AnEarlierOffersDeliveryLeavesTheBoxesOfAnOfferBough
     refuse({1, 3});
     pickBox(0);
     orderFromTheChooser();
-    framesUntil([this] { return handedOver(2); });
+    framesUntil([this] { return handedOver(2); }, "order 2 to be handed to the host");
     for (const char* close : {"load2_n.png", "tc_n.png", "mrdlgb.png"}) {
         tapOn(close);
         frames(1);
@@ -897,7 +902,7 @@ TEST_F(PayCentre, ARefusedOrderOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn)
     tapOn("six");
     wait(0.3f);
     tapOn("zf4_n.png");
-    framesUntil(notified);
+    framesUntil(notified, "the notice of the refused order");
     EXPECT_TRUE(notified());
     EXPECT_THAT(drawn("请求下单..."), IsEmpty());
     EXPECT_THAT(drawn("zf4_n.png"), SizeIs(1));
@@ -933,7 +938,7 @@ TEST_F(PayCentre, AFailedPaymentOpensTheChooserAgainOnlyWhileItsPlayerIsSignedIn
         tapOn("small");
         wait(0.3f);
         tapOn("zf3_n.png");
-        framesUntil([this] { return handedOver(0); });
+        framesUntil([this] { return handedOver(0); }, "an order to be handed to the host for an SMS");
         host.calls.clear();
         if (signedOut) {
             navigation().signInScene = [] { return make<Scene>(); };

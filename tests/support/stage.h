@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/main_thread.h"
@@ -46,15 +48,26 @@ protected:
         }
     }
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
-    /// Frames, with the real clock running on too, until the condition holds or 10 s have passed; then half a
-    /// second more. The real time bounds it, not the frames: a busy machine answers late.
-    static void framesUntil(const std::function<bool()>& condition) {
+    /// Frames, with the real clock running on too, until the condition holds, then half a second more for
+    /// what it brings. The real time bounds it, not the frames, as a busy machine answers late: when the
+    /// condition has not held within 10 s, the test fails, naming `what` it waited for.
+    static void framesUntil(const std::function<bool()>& condition, std::string_view what) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition() && std::chrono::steady_clock::now() < end) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (!condition()) ADD_FAILURE() << "waited 10 s in vain for " << what;
         wait(0.5f);
+    }
+    /// Frames, with the real clock running on too, for a fixed real time: for a test that shows that
+    /// something does not come, which would have come within it.
+    static void framesToShowThatNothingComes(std::chrono::milliseconds realTime = std::chrono::seconds(1)) {
+        const auto end = std::chrono::steady_clock::now() + realTime;
+        while (std::chrono::steady_clock::now() < end) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     static void tap(engine::Vec2 point) {

@@ -169,9 +169,8 @@ TEST_F(FlipSlotServer, LeavingWithTheBetUnansweredSettlesOnceItIsAnsweredAndThen
     http::setPostOrder(http::PostOrder::SideBySide);
     server.hold("Slots.bet");
     for (const char* key : {"laohu11_n.png", "laohu11_n.png", "bai18_n.png"}) tapOn(key);
-    framesUntil([&] { return !server.log().empty(); });
-    wait(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    framesUntil([&] { return !server.log().empty(); }, "the server to be sent the bet");
+    framesToShowThatNothingComes();
     EXPECT_THAT(server.log(), testing::ElementsAre("Slots.bet for 7"));
 
     server.letGoOfHeld();
@@ -213,7 +212,7 @@ TEST_P(FlipSlotRequests, ANewBetWaitsForASecondSettlement) {
     dealForReal();
     tapOn("laohu17_n.png");
     tapOn("laohu17_n.png");
-    for (int frame = 0; frame < 30 && drawn("laohu11_n.png").empty(); ++frame) frames(1);
+    framesUntil([] { return !drawn("laohu11_n.png").empty(); }, "the stake button");
     tapOn("laohu11_n.png");
     framesUntilTaken(4);
     EXPECT_THAT(server.requests(), testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
@@ -254,7 +253,7 @@ protected:
         constexpr int64_t kAfterSecondBet = kStartingCoins - 10'000 + 5'000 - 10'000;
         // Until the client too has the answers that the server has given.
         framesUntilTaken(4);
-        framesUntil([&] { return me().coins == kAfterSecondBet; });
+        framesUntil([&] { return me().coins == kAfterSecondBet; }, "the coins after the second bet");
         EXPECT_THAT(server.requests(),
                     testing::ElementsAre("Slots.bet for 7", "Slots.settlement for 7",
                                          "Clientbase.getGameInfo for 7", "Slots.bet for 7"));
@@ -267,7 +266,7 @@ protected:
 
         tapOn("laohu17_n.png");
         framesUntilTaken(5);
-        framesUntil([&] { return me().coins != kAfterSecondBet; });
+        framesUntil([&] { return me().coins != kAfterSecondBet; }, "the coins after the settlement");
         wait(4);
         EXPECT_EQ(server.requests().back(), "Slots.settlement for 7");
         EXPECT_EQ(serversCoins(), kAfterSecondBet + 20'000);
@@ -312,7 +311,7 @@ TEST_F(FlipSlotLedger, ASecondVisitPlaysItsOwnGameThoughTheFirstVisitsBetIsAnswe
     http::setPostOrder(http::PostOrder::SideBySide);
     server.holdFirst("Slots.bet");
     stakeLeaveAndComeBack();
-    framesUntil([&] { return !server.log().empty(); });
+    framesUntil([&] { return !server.log().empty(); }, "the server to be sent the first visit's bet");
     tapOn("laohu11_n.png");
     wait(0.5f);
     ASSERT_EQ(taken(), 0u);

@@ -41,7 +41,7 @@ TEST_F(Quitting, WaitsOnlyForTheAnswersThatStoreSomethingForThePlayer) {
         quitOnceStored();
         EXPECT_EQ(ended(), !storing) << (method ? method : "nothing asked");
         EXPECT_EQ(waits(), storing) << (method ? method : "nothing asked");
-        framesUntil(ended);
+        framesUntil(ended, "the game to end");
         EXPECT_TRUE(ended()) << method;
         EXPECT_FALSE(waits()) << method;
     }
@@ -94,7 +94,7 @@ TEST_F(Quitting, ABindingAnsweredAfterTheQuitIsHeardBeforeTheEndAlsoInTheBackgro
         EXPECT_FALSE(ended());
         EXPECT_TRUE(waits());
         slow.letGoOfHeld();
-        framesUntil(ended);
+        framesUntil(ended, "the game to end");
         EXPECT_TRUE(ended());
         EXPECT_THAT(spy.endedWhenHeard, testing::ElementsAre(false)) << inBackground;
     }

@@ -173,12 +173,18 @@ uint64_t httpReq::send(const Awaiting& earlier, const std::string& tag, Json::Va
                        http::Request request) {
     const uint64_t number = ++lastNumber_;
     request.name = tag;
+    std::vector<uint64_t> waitsFor;
+    for (const auto& [earlierNumber, pending] : pending_) {
+        if (std::ranges::find(earlier.methods, pending.tag) != earlier.methods.end())
+            waitsFor.push_back(earlierNumber);
+    }
     pending_[number] = {.tag = tag,
                         .awaited = earlier.methods,
                         .unsent = std::make_unique<http::Request>(std::move(request)),
                         .asked = std::move(asked),
                         .askedBy = me().uid,
-                        .askedByAccount = storedAccount()};
+                        .askedByAccount = storedAccount(),
+                        .waitsFor = std::move(waitsFor)};
     latest_[tag] = number;
     sendWhatIsFree();
     return number;
@@ -193,6 +199,14 @@ bool httpReq::awaitsAnswer(std::span<const std::string_view> tags) const {
     return std::any_of(pending_.begin(), pending_.end(), [&](const auto& request) {
         return std::find(tags.begin(), tags.end(), request.second.tag) != tags.end();
     });
+}
+
+void httpReq::accountSetBy(uint64_t answered, const std::string& account) {
+    for (auto& [number, request] : pending_) {
+        if (request.askedByAccount.empty() &&
+            std::ranges::find(request.waitsFor, answered) != request.waitsFor.end())
+            request.askedByAccount = account;
+    }
 }
 
 void httpReq::sendWhatIsFree() {

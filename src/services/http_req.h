@@ -34,8 +34,9 @@ struct httpRspMsg {
     Json::Value asked;
     /// The user id of the player whom the request was signed for: what its reply leaves belongs to them.
     int askedBy = 0;
-    /// The account of the login stored on this device when the request was asked for; empty when that login
-    /// has none, as a guest's. A change of the login password concerns that account.
+    /// The account that the request concerns, such as a change of the login password: that of the login
+    /// stored on this device when it was asked for. When that login has none, as a guest's, it is the account
+    /// that an earlier request which it waited for set, such as a binding; else empty.
     std::string askedByAccount;
 
     /// Whether this is an accepted reply to that method.
@@ -112,6 +113,9 @@ public:
     uint64_t latest(std::string_view tag) const;
     /// Whether a request with one of those tags has not been answered yet, sent or not.
     bool awaitsAnswer(std::span<const std::string_view> tags) const;
+    /// The account that the accepted answer to that request set: it becomes the account of the requests that
+    /// waited for it and knew none (`httpRspMsg::askedByAccount`).
+    void accountSetBy(uint64_t answered, const std::string& account);
 
 private:
     /// A request that has not been answered yet, sent or not.
@@ -122,6 +126,9 @@ private:
         Json::Value asked;
         int askedBy = 0;
         std::string askedByAccount;
+        /// The numbers of the earlier requests with the awaited tags that were on their way when it was
+        /// asked.
+        std::vector<uint64_t> waitsFor;
     };
 
     std::string signedText(Json::Value param) const;

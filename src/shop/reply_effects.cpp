@@ -13,7 +13,7 @@ namespace niu {
 namespace {
 
 /// Whether a reply that sets that account's login may store it: no sign-in has stored a login since it was
-/// asked for, or the one stored since is of that account. Every sign-in asked for since has stored its own,
+/// asked for, or the login stored now is of that account. Every sign-in asked for since has stored its own,
 /// but a registration stores one only through the sign-in that follows its acceptance. A later sign-in of
 /// the same account does not outdate the reply: it stored what was typed, refused or not, while the reply
 /// says what the server holds.
@@ -35,10 +35,13 @@ BoundLogin boundLogin(const Json::Value& data) {
     }
 }
 
-/// Which the next start signs in with.
+/// Which the next start signs in with. A change of the login password that waits for the binding, asked while
+/// the stored login was the guest's, concerns the account that the binding set.
 void storeBoundLogin(const httpRspMsg& reply) {
     const BoundLogin bound = boundLogin(reply.data);
-    if (bound.kind != kLoginNone && mayStoreLogin(reply, bound.account))
+    if (bound.kind == kLoginNone) return;
+    httpReq::getInstance()->accountSetBy(reply.number, bound.account);
+    if (mayStoreLogin(reply, bound.account))
         storeLogin(bound.kind, bound.account, json::getString(reply.data, "password"));
 }
 

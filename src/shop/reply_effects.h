@@ -8,9 +8,9 @@
 // the global state and the stored login. The screens and the copy of orphaned replies share it, so that a
 // reply does the same whether its screen is there or not. What a handler needs of its own request it reads
 // from the reply (`httpRspMsg::asked`), and what a reply leaves belongs to the player whom its request was
-// signed for: the record only while that player is signed in, the stored login only while no sign-in of
-// another account, or of the guest, has stored its own since (one of the same account stored only what was
-// typed, which the reply outdates).
+// signed for: the record only while that player is signed in, the stored login only when no sign-in has
+// stored a login since the request was asked for, or when the login stored now is of the account that the
+// reply sets (a sign-in of that account stored only what was typed, which the reply outdates).
 namespace niu {
 
 /// The coins of a reply ("money"), which most replies about the balances carry alone.
@@ -41,8 +41,9 @@ inline constexpr char kIconMethod[] = "Clientbase.uploadIcon";
 void takeIcon(const httpRspMsg& reply);
 
 inline constexpr char kPasswordMethod[] = "Register.resetPassword";
-/// From an accepted `kPasswordMethod`: the new password becomes the stored login's, unless a sign-in as
-/// another account than its own (`httpRspMsg::askedByAccount`), or as a guest, has stored its login since.
+/// From an accepted `kPasswordMethod`: the new password becomes the stored login's when no sign-in has stored
+/// a login since the change was asked for, or when the login stored now is of the account that the change
+/// concerns (`httpRspMsg::askedByAccount`).
 void takeNewPassword(const httpRspMsg& reply);
 
 /// From an accepted "Clientbase.getGameInfo".

@@ -322,10 +322,11 @@ protected:
         ASSERT_EQ(modifyAccountPsw::getInstance(), nullptr);
     }
     /// As a guest, binds to "my_ox" and closes the popup once the server has been sent the binding; or, when
-    /// `answered`, waits until the popup has taken the answer and closed itself.
-    void bindAndClose(bool answered = false) {
+    /// `answered`, waits until the popup has taken the answer and closed itself. The guest's sign-in stored
+    /// only its kind, and left in storage the name of the account stored before it, if any.
+    void bindAndClose(bool answered = false, const char* nameLeftInStorage = "") {
         me().sid = kLoginGuest;
-        storeLogin(kLoginGuest, "", "");
+        storeLogin(kLoginGuest, nameLeftInStorage, "");
         bindPhone::show(bindPhone::kGuest);
         wait(0.3f);
         bindToMyOx();
@@ -573,6 +574,65 @@ TEST_P(BindingThenPasswordChange, TheNextStartSignsInWithTheNewPassword) {
                                      "Register.resetPassword for 7", "answered Register.resetPassword"));
     EXPECT_EQ(theNextStartsSignIn(), "my_ox new1");
 }
+
+/// A guest binds to "my_ox" with "hunter22" and, while the binding is on its way, changes the login password
+/// to "new1". The change goes out once the binding is answered, and the server takes it but holds its
+/// answer until the player has switched account and signed in: with what the form offers, which the server
+/// refuses as it holds "new1" by then, or as "cow". The change concerns the account that the binding set.
+struct SignInBehindAChangeAfterABinding {
+    const char* since;
+    const char* nameLeftInStorage;  // By the guest's sign-in, of an account stored before it.
+    const char* account;
+    const char* password;
+    std::tuple<int, std::string, std::string> stored;
+    const char* nextStart;
+
+    friend void PrintTo(const SignInBehindAChangeAfterABinding& late, std::ostream* out) {
+        *out << late.since;
+    }
+};
+
+class PasswordChangeBehindABinding : public LatePasswordChange,
+                                     public testing::WithParamInterface<SignInBehindAChangeAfterABinding> {
+protected:
+    PasswordChangeBehindABinding() : LatePasswordChange(false) {
+        api.holdFirstAnswer(kBindingMethod);
+        api.holdFirstAnswer(kPasswordMethod);
+    }
+};
+
+TEST_P(PasswordChangeBehindABinding, StoresItsPasswordWhenTheSignInSinceIsOfTheBoundAccount) {
+    const SignInBehindAChangeAfterABinding& late = GetParam();
+    ASSERT_NO_FATAL_FAILURE(bindAndClose(false, late.nameLeftInStorage));
+    ASSERT_NO_FATAL_FAILURE(changeAndClose("hunter22", "new1", false));
+    api.letGoOf(kBindingMethod);
+    framesUntilTaken(kBindingMethod);
+    framesUntil([this] { return serversPassword() == "new1"; }, "the server to take the change");
+    ASSERT_EQ(storedLogin(), std::tuple(kLoginAccount, "my_ox", "hunter22"));
+
+    ASSERT_NO_FATAL_FAILURE(switchAndSignIn(late.account, late.password));
+    framesUntilTaken(kAccountSignIn);
+    api.letGoOfHeld();
+    framesUntilTaken(kPasswordMethod);
+
+    EXPECT_EQ(storedLogin(), late.stored);
+    EXPECT_EQ(theNextStartsSignIn(), late.nextStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordChangeBehindABinding,
+    testing::Values(
+        SignInBehindAChangeAfterABinding{
+            "ARefusedSignInOfTheBoundAccount", "", "", "", {kLoginAccount, "my_ox", "new1"}, "my_ox new1"},
+        SignInBehindAChangeAfterABinding{
+            "AnotherAccount", "", "cow", "moo", {kLoginAccount, "cow", "moo"}, "cow moo"},
+        SignInBehindAChangeAfterABinding{"AnotherAccountWhoseNameTheGuestLeft",
+                                         "cow",
+                                         "cow",
+                                         "moo",
+                                         {kLoginAccount, "cow", "moo"},
+                                         "cow moo"}),
+    [](const auto& late) { return std::string(late.param.since); });
 
 /// A late answer that sets the password of "my_ox", and the sign-in that the player makes after switching
 /// account while it is on its way: as the guest when `account` is null, else on the account form, with what

@@ -164,6 +164,28 @@ TEST_F(HttpApi, TheAnswersKeptBackAreThoseToTheNamedMethodAlone) {
     EXPECT_THAT(events, ElementsAre(testing::_, testing::_, "ok Register.userName", "ok Register.userName"));
 }
 
+TEST_F(HttpApi, LettingGoOfTheAnswersToOneMethodKeepsThoseToTheOthers) {
+    http::keepAnswersTo("Register.userName");
+    http::keepAnswersTo("Register.resetPassword");
+    callApi("Register.userName");
+    callApi("Register.resetPassword");
+    EXPECT_EQ(exchange().size(), 2u);
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    http::letGoOfKeptAnswers("Register.userName");
+    callApi("Register.userName");
+    exchange();
+    EXPECT_THAT(events, ElementsAre("ok Register.userName", "ok Register.userName"));
+    callApi("Register.resetPassword");
+    exchange();
+    EXPECT_THAT(events, testing::SizeIs(2));
+
+    http::letGoOfKeptAnswers();
+    exchange();
+    EXPECT_THAT(events, ElementsAre(testing::_, testing::_, "ok Register.resetPassword",
+                                    "ok Register.resetPassword"));
+}
+
 TEST_F(HttpApi, RepliesAreSortedByTheirFlag) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {R"({"flag":200})", {"ok A.b"}},

@@ -44,7 +44,11 @@ Answer Interpreter::posts(const Words& arguments) {
         return {};
     }
     if (arguments[0] == "let-go") {
-        http::letGoOfKeptAnswers();
+        if (arguments.size() > 1) {
+            http::letGoOfKeptAnswers(unquoted(arguments[1]));
+        } else {
+            http::letGoOfKeptAnswers();
+        }
         return {};
     }
     if (arguments[0] != "shuffled" && arguments[0] != "in-order")

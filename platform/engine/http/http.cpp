@@ -91,36 +91,50 @@ public:
         const std::lock_guard lock(mutex_);
         names_.push_back(std::move(name));
     }
-    void letGo() {
-        std::vector<std::function<void()>> kept;
+    /// Those of that name, or all when it is null.
+    void letGo(const std::string* name) {
+        std::vector<Answer> kept;
         {
             const std::lock_guard lock(mutex_);
-            names_.clear();
-            kept.swap(answers_);
+            std::erase_if(names_, [&](const std::string& each) { return !name || each == *name; });
+            const auto let =
+                std::stable_partition(answers_.begin(), answers_.end(),
+                                      [&](const Answer& answer) { return name && answer.name != *name; });
+            std::move(let, answers_.end(), std::back_inserter(kept));
+            answers_.erase(let, answers_.end());
         }
-        for (auto& answer : kept) answer();
+        for (auto& answer : kept) answer.deliver();
     }
     /// Makes the delivery of a post's answer wait, when the post is one of those whose answers are kept.
     void wrap(const Request& request, std::function<void(Response)>& deliver) {
         const std::lock_guard lock(mutex_);
-        if (std::find(names_.begin(), names_.end(), request.name) == names_.end()) return;
-        deliver = [this, deliver = std::move(deliver)](Response response) mutable {
+        if (!kept(request.name)) return;
+        deliver = [this, name = request.name, deliver = std::move(deliver)](Response response) mutable {
             std::unique_lock lock(mutex_);
             // Let go of meanwhile.
-            if (names_.empty()) {
+            if (!kept(name)) {
                 lock.unlock();
                 return deliver(std::move(response));
             }
-            answers_.push_back([deliver = std::move(deliver), response = std::move(response)]() mutable {
-                deliver(std::move(response));
-            });
+            answers_.push_back(
+                {name, [deliver = std::move(deliver), response = std::move(response)]() mutable {
+                     deliver(std::move(response));
+                 }});
         };
     }
 
 private:
+    struct Answer {
+        std::string name;
+        std::function<void()> deliver;
+    };
+    bool kept(const std::string& name) const {
+        return std::find(names_.begin(), names_.end(), name) != names_.end();
+    }
+
     std::mutex mutex_;
     std::vector<std::string> names_;
-    std::vector<std::function<void()>> answers_;
+    std::vector<Answer> answers_;
 };
 
 /// `digest` runs on the worker. The completion is only moved there: what it holds belongs to the main thread.
@@ -163,7 +177,11 @@ void keepAnswersTo(std::string name) {
 }
 
 void letGoOfKeptAnswers() {
-    immortal<KeptAnswers>().letGo();
+    immortal<KeptAnswers>().letGo(nullptr);
+}
+
+void letGoOfKeptAnswers(const std::string& name) {
+    immortal<KeptAnswers>().letGo(&name);
 }
 
 void fetchImage(Request request, std::function<void(ImagePtr)> completion) {

@@ -70,6 +70,8 @@ void releaseHeldPosts();
 void keepAnswersTo(std::string name);
 /// The kept answers complete, in the order they came, and no more are kept.
 void letGoOfKeptAnswers();
+/// The same for the answers to posts of that name alone; the others stay kept.
+void letGoOfKeptAnswers(const std::string& name);
 
 /// Downloads and decodes a picture off the main thread; it is null when either step fails.
 void fetchImage(Request request, std::function<void(ImagePtr)> completion);

@@ -45,8 +45,6 @@ protected:
         framesUntilTakenBy([&] { return taken(); }, count, "any method");
     }
 
-    std::chrono::milliseconds longestWait = std::chrono::seconds(10);
-
 private:
     template <class Count>
     void framesUntilTakenBy(const Count& counted, size_t count, const std::string& what) {

@@ -27,6 +27,8 @@ TEST_F(WaitingForAnswers, CountsWhatTheClientHasTakenAndFailsNamingAnAnswerThatN
     EXPECT_NONFATAL_FAILURE(framesUntilTaken("Bank.getMoney"),
                             "the client took 0 of 1 answers to Bank.getMoney");
     EXPECT_NONFATAL_FAILURE(framesUntilTaken(2), "the client took 1 of 2 answers to any method");
+    EXPECT_NONFATAL_FAILURE(framesUntil([this] { return taken() == 2; }, "both answers"),
+                            "waited 0.3 s in vain for both answers");
     server.letGoOfHeld();
     framesUntilTaken("Bank.getMoney");
     EXPECT_EQ(taken(), 2u);

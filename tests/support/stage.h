@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -26,6 +27,7 @@ protected:
         engine::director().shutDown();
         engine::http::setPostOrder(engine::http::PostOrder::SideBySide);
         postsShuffled_ = false;
+        longestWait = kLongestWait;
     }
 
     /// From now on posts are answered in an order drawn from the seed, as a slow network might answer them,
@@ -50,14 +52,16 @@ protected:
     static void wait(float seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
     /// Frames, with the real clock running on too, until the condition holds, then half a second more for
     /// what it brings. The real time bounds it, not the frames, as a busy machine answers late: when the
-    /// condition has not held within 10 s, the test fails, naming `what` it waited for.
+    /// condition has not held within `longestWait`, the test fails, naming `what` it waited for.
     static void framesUntil(const std::function<bool()>& condition, std::string_view what) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + longestWait;
         while (!condition() && std::chrono::steady_clock::now() < end) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        if (!condition()) ADD_FAILURE() << "waited 10 s in vain for " << what;
+        if (!condition())
+            ADD_FAILURE() << fmt::format("waited {} s in vain for {}",
+                                         std::chrono::duration<double>(longestWait).count(), what);
         wait(0.5f);
     }
     /// Frames, with the real clock running on too, for a fixed real time: for a test that shows that
@@ -93,6 +97,10 @@ protected:
         ASSERT_FALSE(found.empty()) << what << " is not on screen";
         tap(found.front().rect.centre());
     }
+
+    /// How long a wait for something to come lasts at most.
+    static constexpr std::chrono::milliseconds kLongestWait = std::chrono::seconds(10);
+    static inline std::chrono::milliseconds longestWait = kLongestWait;
 
 private:
     static inline bool postsShuffled_ = false;

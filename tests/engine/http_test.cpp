@@ -143,11 +143,12 @@ TEST_F(Http, AStalledDownloadDelaysNeitherPostsNorOtherDownloads) {
     http::send({server.url("/stall")}, [](auto&) {});
     http::send({server.url("/echo"), "hello"}, count);
     http::send({server.url("/hello")}, count);
-    for (int tries = 0; answered < 2 && tries < 1000; ++tries) {
-        EXPECT_FALSE(Errand::waitForAll(10ms));
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (answered < 2 && std::chrono::steady_clock::now() < end) {
+        EXPECT_FALSE(Errand::waitForAll(10ms)) << "the stalled download has ended";
         drainMainThreadQueue();
     }
-    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(answered, 2) << "the post and the other download were not both answered within 10 s";
 }
 
 TEST(HttpDeathTest, TheProcessExitsWithRequestsUnderWay) {

@@ -154,10 +154,22 @@ TEST_F(Http, AStalledDownloadDelaysNeitherPostsNorOtherDownloads) {
 TEST(HttpDeathTest, TheProcessExitsWithRequestsUnderWay) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto exitWhileWaiting = [] {
-        const test::WebServer neverAnswers;
+        test::WebServer neverAnswers;
+        std::atomic<int> taken = 0;
+        std::promise<void> never;
+        neverAnswers.Post("/", [&, answer = never.get_future().share()](auto&, auto&) {
+            ++taken;
+            answer.wait();
+        });
+        neverAnswers.start();
         alarm(20);
         for (int i = 0; i < 3; ++i) http::send({neverAnswers.url("/"), "body"}, [](auto&) {});
-        std::this_thread::sleep_for(50ms);
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (taken < 3 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        if (taken < 3) {
+            std::fprintf(stderr, "the server took %d of the 3 requests within 10 s\n", taken.load());
+            std::exit(1);
+        }
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");

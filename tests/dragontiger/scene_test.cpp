@@ -21,6 +21,8 @@ using testing::SizeIs;
 using wire::kOk;
 
 const std::string kBetting = kOk + "4:7 2:4 4:900 2:2 ";
+/// How long a test waits to show that the table sends nothing.
+constexpr int kQuietMs = 50;
 
 /// The table before a server that says only what a test makes it say. The player is user 7.
 struct DTTable : test::Stage {
@@ -44,13 +46,15 @@ struct DTTable : test::Stage {
         ASSERT_TRUE(DTSocketManager::getInstance()->deliver(frame));
     }
 
-    /// The frames that the table has sent since the last call, unscrambled and read up to their bodies.
-    std::vector<InputPacket> sent() {
+    /// The frames that the table has sent since the last call, unscrambled and read up to their bodies. What
+    /// an update sends arrives in one piece, so this waits for the first bytes only: for the server's
+    /// patience, or for `kQuietMs` to show that none come.
+    std::vector<InputPacket> sent(int waitMs = LoopbackServer::kPatienceMs) {
         DTSocketManager::getInstance()->update();
         std::vector<InputPacket> frames;
         PacketParser parser;
         InputPacket frame;
-        for (const char byte : server.receive(50)) {
+        for (const char byte : server.receive(waitMs)) {
             if (!parser.parse(&byte, 1, frame)) continue;
             EXPECT_GE(frame.CrevasseBuffer(), 0);
             frames.push_back(frame);
@@ -59,9 +63,9 @@ struct DTTable : test::Stage {
     }
 
     /// The commands that the table has sent since the last call.
-    std::vector<int> requests() {
+    std::vector<int> requests(int waitMs = LoopbackServer::kPatienceMs) {
         std::vector<int> commands;
-        for (const InputPacket& frame : sent()) commands.push_back(frame.command());
+        for (const InputPacket& frame : sent(waitMs)) commands.push_back(frame.command());
         return commands;
     }
 
@@ -209,7 +213,7 @@ TEST_F(DTTable, OneChatBubbleAtATime) {
 
 TEST_F(DTTable, SendsAHeartBeatEveryTwentySeconds) {
     wait(19);
-    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_THAT(requests(kQuietMs), IsEmpty());
     wait(1.1f);
     EXPECT_THAT(requests(), ElementsAre(257));
 }

@@ -38,10 +38,12 @@ TEST(Audio, PlaysMusicAndOverlappingEffectsAtTheirVolumes) {
 
     audio::playEffect("damaged.wav");
     audio::playEffect("a.wav");
-    for (int tries = 0; Mix_Playing(-1) == 0 && tries < 5000; ++tries) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         drainMainThreadQueue();
     }
+    ASSERT_NE(Mix_Playing(-1), 0) << "a.wav was not decoded and playing within 10 s";
     for (int i = 0; i < 19; ++i) audio::playEffect("a.wav");
     EXPECT_EQ(Mix_Playing(-1), 20);
     EXPECT_EQ(Mix_Volume(19, -1), MIX_MAX_VOLUME / 2);

@@ -143,20 +143,33 @@ TEST_F(Http, AStalledDownloadDelaysNeitherPostsNorOtherDownloads) {
     http::send({server.url("/stall")}, [](auto&) {});
     http::send({server.url("/echo"), "hello"}, count);
     http::send({server.url("/hello")}, count);
-    for (int tries = 0; answered < 2 && tries < 1000; ++tries) {
-        EXPECT_FALSE(Errand::waitForAll(10ms));
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (answered < 2 && std::chrono::steady_clock::now() < end) {
+        EXPECT_FALSE(Errand::waitForAll(10ms)) << "the stalled download has ended";
         drainMainThreadQueue();
     }
-    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(answered, 2) << "the post and the other download were not both answered within 10 s";
 }
 
 TEST(HttpDeathTest, TheProcessExitsWithRequestsUnderWay) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto exitWhileWaiting = [] {
-        const test::WebServer neverAnswers;
+        test::WebServer neverAnswers;
+        std::atomic<int> taken = 0;
+        std::promise<void> never;
+        neverAnswers.Post("/", [&, answer = never.get_future().share()](auto&, auto&) {
+            ++taken;
+            answer.wait();
+        });
+        neverAnswers.start();
         alarm(20);
         for (int i = 0; i < 3; ++i) http::send({neverAnswers.url("/"), "body"}, [](auto&) {});
-        std::this_thread::sleep_for(50ms);
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (taken < 3 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        if (taken < 3) {
+            std::fprintf(stderr, "the server took %d of the 3 requests within 10 s\n", taken.load());
+            std::exit(1);
+        }
         std::exit(0);
     };
     EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");

@@ -65,9 +65,12 @@ TEST_F(Desktop, TheBrowserGetsTheAddressAsOneWord) {
     const std::string url = "http://a/?b=1&c=$(id) 'd';e";
     addProgram("xdg-open", "printf %s \"$1\" > opened");
     localInfo::openURLInGame(url);
-    for (int tries = 0; engine::readFile(folder / "opened") != url && tries < 2000; ++tries)
+    // The browser writes what it was given as it runs, in a process of its own.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine::readFile(folder / "opened") != url && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(engine::readFile(folder / "opened"), url);
+    EXPECT_EQ(engine::readFile(folder / "opened"), url)
+        << "the browser did not write the address within 10 s";
 }
 
 TEST_F(Desktop, OneChooserAtATimeHandsOverThePickedFile) {

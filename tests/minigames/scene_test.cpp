@@ -19,6 +19,8 @@ using wire::kOk;
 const std::string kBetting = kOk + "4:7 2:1 4:900 2:1 ";
 const std::string kRunning = kOk + "4:7 2:1 4:900 2:2 ";
 const std::string kPlainResult = kRunning + "00 01 01 03 8:0 8:0 8:500 4:0 '马' 8:0 4:0 4:0";
+/// How long a test waits to show that the client sends nothing.
+constexpr int kQuietMs = 50;
 
 /// The fruit scene, connected to a server that says whatever the test likes.
 struct MiniGameScene : test::Stage {
@@ -45,10 +47,12 @@ struct MiniGameScene : test::Stage {
         FunSocketManager::getInstance()->deliver(packet);
     }
 
-    /// The commands that the client has sent since the last call.
-    Commands requests() {
+    /// The commands that the client has sent since the last call. What a frame sends arrives in one piece, so
+    /// this waits for the first bytes only: for the server's patience, or for `kQuietMs` to show that none
+    /// come.
+    Commands requests(int waitMs = LoopbackServer::kPatienceMs) {
         frames(1);
-        const std::string bytes = server.receive(50);
+        const std::string bytes = server.receive(waitMs);
         const auto shortAt = [&](size_t at) {
             return uint8_t(bytes.at(at)) << 8 | uint8_t(bytes.at(at + 1));
         };
@@ -89,7 +93,8 @@ TEST_F(MiniGameScene, EachReplyLeadsToTheNextRequestAndARefusalToNone) {
     };
     for (const auto& step : steps) {
         hear(step.command, step.reply);
-        EXPECT_EQ(requests(), step.next) << step.command << ": " << step.reply;
+        EXPECT_EQ(requests(step.next.empty() ? kQuietMs : LoopbackServer::kPatienceMs), step.next)
+            << step.command << ": " << step.reply;
         wait(0.3f);
         EXPECT_TRUE(!step.shown || shows(step.shown)) << step.shown;
     }

@@ -1,3 +1,5 @@
+#include <sys/ioctl.h>
+
 #include "net/tcp_socket.h"
 #include "net/udp_socket.h"
 #include "tests/support/loopback_server.h"
@@ -6,14 +8,36 @@
 namespace niu {
 namespace {
 
-/// Loopback nearly always delivers within the sending call, but a busy machine may take a moment.
+/// Loopback nearly always delivers within the sending call, but a busy machine may take a moment: up to the
+/// server's patience.
 template <class Condition>
 bool eventually(Condition holds) {
-    for (int waited = 0; waited < LoopbackServer::kPatienceMs; ++waited) {
-        if (holds()) return true;
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(LoopbackServer::kPatienceMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    return true;
+}
+
+/// The end of this process's connection to the loopback port: the socket whose peer it is, or -1.
+int clientEndOf(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port)
+            return descriptor;
+    }
+    return -1;
+}
+
+/// The bytes that have reached that end and that it has not read.
+int unread(int descriptor) {
+    int count = -1;
+    return ioctl(descriptor, FIONREAD, &count) == 0 ? count : -1;
 }
 
 struct TcpSocket : testing::Test {
@@ -35,15 +59,27 @@ struct TcpSocket : testing::Test {
 
     std::string next() {
         std::string frame;
-        eventually([&] { return !(frame = poll()).empty(); });
+        EXPECT_TRUE(eventually([&] { return !(frame = poll()).empty(); })) << "no whole frame was handed out";
         return frame;
+    }
+
+    /// Sends the bytes and waits until they are all at the client's end, unread, so that one `poll` meets
+    /// them.
+    void sendWhole(const std::string& bytes) {
+        const int client = clientEndOf(server.port());
+        ASSERT_GE(client, 0) << "the socket is not connected";
+        const int before = unread(client);
+        server.send(bytes);
+        const int expected = before + static_cast<int>(bytes.size());
+        EXPECT_TRUE(eventually([&] { return unread(client) >= expected; }))
+            << unread(client) - before << " of the " << bytes.size() << " bytes sent reached the client";
     }
 };
 
 TEST_F(TcpSocket, HandsOutWholeFramesWhereverTheyAreSplitOrJoined) {
     const std::string first = wire::frame(113, "0002 'hello'"), second = wire::frame(48, "4:7");
     for (size_t cut = 1; cut < first.size(); ++cut) {
-        server.send(first.substr(0, cut));
+        sendWhole(first.substr(0, cut));
         EXPECT_EQ(poll(), "") << cut;
         server.send(first.substr(cut) + second);
         ASSERT_EQ(next(), first) << cut;
@@ -71,8 +107,7 @@ TEST_F(TcpSocket, FramesWrapRoundTheRingAtEveryByte) {
 }
 
 TEST_F(TcpSocket, AnImpossibleLengthEmptiesTheRingButKeepsTheConnection) {
-    server.send(wire::bytes("4:16381") + wire::frame(1, ""));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sendWhole(wire::bytes("4:16381") + wire::frame(1, ""));
     EXPECT_EQ(poll(), "");
     server.send(wire::frame(2, ""));
     EXPECT_EQ(next(), wire::frame(2, ""));
@@ -87,7 +122,9 @@ TEST_F(TcpSocket, ABacklogThatThePeerDoesNotTakeEndsItWithoutReordering) {
     }
     EXPECT_FALSE(socket.Check());
     std::string arrived;
-    while (!server.clientClosed()) arrived += server.receive();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.clientClosed() && std::chrono::steady_clock::now() < end) arrived += server.receive();
+    ASSERT_TRUE(server.clientClosed()) << "the server did not read up to the client's close within 10 s";
     EXPECT_GE(arrived.size() + TCPSocket::kSendBufferSize, sent.size());
     EXPECT_TRUE(sent.starts_with(arrived));
 }

@@ -144,15 +144,16 @@ protected:
         return {reply["mid"].asInt(), reply["mtkey"].asString(), reply};
     }
 
-    /// Sends a request, steps the server and takes the reply.
+    /// Sends a request, steps the server until the reply has come, for 10 s at most, and takes it.
     Answer ask(RawSocket& socket, const OutputPacket& request) {
         socket.send(request);
-        for (int tries = 0; tries < 100; ++tries) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
             server->step(0);
             if (auto in = socket.receive(request.command(), 20))
                 return {in->ReadShort(), in->ReadString(), *in};
         }
-        ADD_FAILURE() << "no reply to command " << request.command();
+        ADD_FAILURE() << "no reply to command " << request.command() << " within 10 s";
         return {INT16_MIN, {}, {}};
     }
 

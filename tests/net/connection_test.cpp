@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 
 #include "app/game_system.h"
 #include "app/myinfo.h"
@@ -17,31 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kTick = 0.05f;
-
-/// The end of this process's connection to the loopback port: the socket whose peer it is, or -1.
-int clientEndOf(int port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int descriptor = std::stoi(entry.path().filename());
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port)
-            return descriptor;
-    }
-    return -1;
-}
-
-/// Polls the condition until it holds, for the server's patience at most.
-template <class Condition>
-bool eventually(Condition holds) {
-    const auto end =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(LoopbackServer::kPatienceMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 struct LobbyConnection : testing::Test, Observer {
     LoopbackServer server;
@@ -90,28 +63,12 @@ struct LobbyConnection : testing::Test, Observer {
     /// Sends the frames, and waits until they have all reached the client's end, so that the next poll
     /// interval reads them.
     void push(const std::string& frames) {
-        const int client = clientEndOf(server.port());
-        ASSERT_GE(client, 0) << "the lobby is not connected";
-        const auto unread = [client] {
-            int count = -1;
-            return ioctl(client, FIONREAD, &count) == 0 ? count : -1;
-        };
-        const int before = unread();
-        server.send(frames);
-        const int expected = before + static_cast<int>(frames.size());
-        EXPECT_TRUE(eventually([&] { return unread() >= expected; }))
-            << unread() - before << " of the " << frames.size() << " bytes sent reached the client";
+        EXPECT_EQ(server.sendWhole(frames), std::ssize(frames))
+            << "of the bytes sent, those that reached the client";
     }
-
     /// Hangs up, and waits until the client's end has heard of it.
     void hangUp() {
-        const int client = clientEndOf(server.port());
-        ASSERT_GE(client, 0) << "the lobby is not connected";
-        server.hangUp();
-        EXPECT_TRUE(eventually([client] {
-            pollfd watched{client, POLLRDHUP, 0};
-            return poll(&watched, 1, 0) == 1;
-        })) << "the client's end did not hear that the server hung up";
+        EXPECT_TRUE(server.hangUpHeard()) << "the client's end did not hear that the server hung up";
     }
 
     const std::string kick = wire::frame(48, "4:7");

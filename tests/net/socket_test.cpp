@@ -1,5 +1,3 @@
-#include <sys/ioctl.h>
-
 #include "net/tcp_socket.h"
 #include "net/udp_socket.h"
 #include "tests/support/loopback_server.h"
@@ -7,38 +5,6 @@
 
 namespace niu {
 namespace {
-
-/// Loopback nearly always delivers within the sending call, but a busy machine may take a moment: up to the
-/// server's patience.
-template <class Condition>
-bool eventually(Condition holds) {
-    const auto end =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(LoopbackServer::kPatienceMs);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-/// The end of this process's connection to the loopback port: the socket whose peer it is, or -1.
-int clientEndOf(int port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int descriptor = std::stoi(entry.path().filename());
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port)
-            return descriptor;
-    }
-    return -1;
-}
-
-/// The bytes that have reached that end and that it has not read.
-int unread(int descriptor) {
-    int count = -1;
-    return ioctl(descriptor, FIONREAD, &count) == 0 ? count : -1;
-}
 
 struct TcpSocket : testing::Test {
     LoopbackServer server;
@@ -66,13 +32,8 @@ struct TcpSocket : testing::Test {
     /// Sends the bytes and waits until they are all at the client's end, unread, so that one `poll` meets
     /// them.
     void sendWhole(const std::string& bytes) {
-        const int client = clientEndOf(server.port());
-        ASSERT_GE(client, 0) << "the socket is not connected";
-        const int before = unread(client);
-        server.send(bytes);
-        const int expected = before + static_cast<int>(bytes.size());
-        EXPECT_TRUE(eventually([&] { return unread(client) >= expected; }))
-            << unread(client) - before << " of the " << bytes.size() << " bytes sent reached the client";
+        EXPECT_EQ(server.sendWhole(bytes), std::ssize(bytes))
+            << "of the bytes sent, those that reached the client";
     }
 };
 

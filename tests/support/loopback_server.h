@@ -1,17 +1,33 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <netinet/tcp.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "net/posix.h"
 
 namespace niu {
+
+/// Polls the condition until it holds, for the patience of a loopback server at most: loopback nearly always
+/// delivers within the sending call, but a busy machine may take a moment.
+template <class Condition>
+bool eventually(Condition holds, std::chrono::milliseconds patience = std::chrono::milliseconds(5000)) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 /// The server end of a TCP connection, worked step by step. It owns a free loopback port from the start, and
 /// refuses connections to it until `listen`.
@@ -46,6 +62,16 @@ public:
     }
 
     void send(std::string_view bytes) const { ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Sends the bytes and waits, for its patience at most, until they have all reached this process's end of
+    /// the connection unread, so that one read there meets them all. Gives how many did.
+    int sendWhole(std::string_view bytes) const {
+        const int end = clientEnd();
+        const int before = unreadAt(end);
+        send(bytes);
+        const auto arrived = [&] { return unreadAt(end) - before; };
+        eventually([&] { return arrived() >= static_cast<int>(bytes.size()); });
+        return end < 0 ? 0 : arrived();
+    }
 
     /// What has arrived; empty when nothing does in time.
     std::string receive(int waitMs = kPatienceMs) const {
@@ -64,8 +90,43 @@ public:
         if (client_ >= 0) close(client_);
         client_ = -1;
     }
+    /// Hangs up, and waits likewise until this process's end of the connection has heard of it; whether it
+    /// has.
+    bool hangUpHeard() {
+        const int end = clientEnd();
+        hangUp();
+        return end >= 0 && eventually([end] {
+                   pollfd watched{end, POLLRDHUP, 0};
+                   return poll(&watched, 1, 0) == 1;
+               });
+    }
 
 private:
+    /// This process's end of the connection to the current client, when it is this process: the socket whose
+    /// own address is the client's; else -1.
+    int clientEnd() const {
+        sockaddr_in client{};
+        socklen_t size = sizeof client;
+        if (getpeername(client_, reinterpret_cast<sockaddr*>(&client), &size) != 0) return -1;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename());
+            sockaddr_in own{}, peer{};
+            socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+            if (descriptor != client_ &&
+                getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &ownSize) == 0 &&
+                own.sin_family == AF_INET && own.sin_port == client.sin_port &&
+                getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+                ntohs(peer.sin_port) == port_)
+                return descriptor;
+        }
+        return -1;
+    }
+    /// The bytes that have reached that end and that it has not read.
+    static int unreadAt(int descriptor) {
+        int count = -1;
+        return descriptor >= 0 && ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
+    }
+
     static bool readable(int descriptor, int waitMs) {
         pollfd watched{descriptor, POLLIN, 0};
         return poll(&watched, 1, waitMs) > 0;

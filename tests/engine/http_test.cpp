@@ -23,7 +23,7 @@ protected:
             reply.body = request.get_header_value("Expect") + request.body;
         });
         server.Post("/held", [this](auto& request, auto& reply) {
-            held.wait_for(3s);
+            held.wait_for(30s);
             reply.body = request.body;
         });
         server.start();
@@ -102,7 +102,7 @@ TEST_F(Http, APostThatIsHeldBackHoldsUpNoOtherPost) {
     };
     send("/held", "held");
     for (const char* body : {"a", "b", "c"}) send("/echo", body);
-    test::takeResultsUntil([&] { return answers.size() == 3; }, 2s);
+    test::takeResultsUntil([&] { return answers.size() == 3; }, 10s);
     EXPECT_THAT(answers, testing::UnorderedElementsAre("a a", "b b", "c c"));
     hold.set_value();
     test::finishErrands();

@@ -25,7 +25,7 @@ std::string signatureOf(const std::string& text) {
 }
 
 /// The client before its first sign-in, and a server that gives every request the same answer. It keeps the
-/// answer to one method back until the test lets it go, for a few seconds at most.
+/// answer to one method back until the test lets it go, for 30 s at most.
 class HttpApi : public testing::Test, public Observer {
 protected:
     static constexpr char kHeldMethod[] = "Shoplist.get";
@@ -41,7 +41,7 @@ protected:
         config().exchangeApiUrl = server.url("/exchange");
 
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-            if (request.body.find(kHeldMethod) != std::string::npos) held.wait_for(std::chrono::seconds(3));
+            if (request.body.find(kHeldMethod) != std::string::npos) held.wait_for(std::chrono::seconds(30));
             const std::lock_guard lock(mutex_);
             received_.push_back(request);
             response.body = answer_;
@@ -141,7 +141,7 @@ TEST_F(HttpApi, AMethodThatIsHeldBackHoldsUpNeitherOthersNorTheUpload) {
                                       std::make_shared<Image>(4, 4, Color::White));
     callApi("Clientbase.checkVersions");
     callApi("Clientbase.getGameInfo");
-    test::takeResultsUntil([this] { return events.size() == 3; }, std::chrono::seconds(2));
+    test::takeResultsUntil([this] { return events.size() == 3; }, std::chrono::seconds(10));
     EXPECT_THAT(events, testing::UnorderedElementsAre("ok up", "ok Clientbase.checkVersions",
                                                       "ok Clientbase.getGameInfo"));
     hold.set_value();

@@ -56,7 +56,11 @@ public:
     /// Runs something of the client's, such as handing it an event, on the meter if there is one.
     void metered(const std::function<void()>& work);
 
+    /// On the real clock, time passes only inside commands: the next frame counts from now.
+    void commandStarts();
     void frame();
+    /// Seconds since the start, on the simulated clock or the real one.
+    double now() const;
     void wait(double seconds);
     /// Runs frames until the condition holds; false when the seconds run out first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
@@ -88,6 +92,7 @@ private:
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
     Meter* meter_ = nullptr;
     double elapsed_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), lastFrame_ = started_;
 };
 
 }  // namespace drive

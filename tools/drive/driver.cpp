@@ -19,6 +19,8 @@ constexpr std::time_t kSimulatedStart = 1'718'445'600;
 constexpr int kDragFrames = 8;
 // As a window does, the real clock tells the game no more than this of a frame that took longer.
 constexpr double kLongestFrame = 0.5;
+// The simulated clock stands still while the workers run, each of which ends in far less.
+constexpr auto kLongestErrands = 90s;
 
 }  // namespace
 
@@ -101,7 +103,9 @@ void Driver::frame() {
     if (practice::Server* server = client_->practiceServer()) {
         elapsed_ += seconds;
         http::nextFrame();
-        Errand::waitForAll(90s);
+        if (!Errand::waitForAll(kLongestErrands) && !fault_)
+            fault_ =
+                fmt::format("a worker of the client had not finished after {} s", kLongestErrands.count());
         server->step(seconds);
     } else {
         // The game is told how long the frame took, which a busy machine makes longer than the interval.

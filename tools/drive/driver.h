@@ -64,6 +64,8 @@ public:
     void wait(double seconds);
     /// Runs frames until the condition holds; false when the seconds run out first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// What went wrong between commands, such as a worker that never finished.
+    const std::optional<std::string>& fault() const { return fault_; }
 
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -93,6 +95,7 @@ private:
     Meter* meter_ = nullptr;
     double elapsed_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), lastFrame_ = started_;
+    std::optional<std::string> fault_;
 };
 
 }  // namespace drive

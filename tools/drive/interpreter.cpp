@@ -57,6 +57,7 @@ Answer Interpreter::runLine(const std::string& line) {
     Answer answer = run(split(expanded(line)));
     if (answer.ok && !hadHavoc_ && !missingAssets().empty())
         return failure("the asset " + *missingAssets().begin() + " is missing");
+    if (answer.ok && driver_.fault()) return failure(*driver_.fault());
     return answer;
 }
 

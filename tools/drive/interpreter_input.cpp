@@ -55,7 +55,8 @@ Answer Interpreter::key(const Words& arguments) {
         {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
     const auto found = keys.find(arguments[0]);
     if (found == keys.end()) return failure("unknown key");
-    driver_.waitUntil([] { return !director().isChangingScene(); }, kPatience);
+    if (!driver_.waitUntil([] { return !director().isChangingScene(); }, kPatience))
+        return failure("the scene is still changing");
     for (int64_t times = arguments.size() > 1 ? leadingNumber(arguments[1]) : 1; times > 0; --times) {
         driver_.metered([&] { director().input().key(found->second); });
     }

@@ -3,7 +3,12 @@
 "$BUILD/niuniu-practice" --data-dir "$SCRATCH/server" --write-config "$SCRATCH/config.json" &
 server=$!
 trap 'kill $server' EXIT
-until [[ -s $SCRATCH/config.json ]]; do kill -0 $server; sleep 0.1; done
+deadline=$((SECONDS + 30))
+until [[ -s $SCRATCH/config.json ]]; do
+    kill -0 $server
+    ((SECONDS < deadline)) || { echo "the practice server wrote no config within 30 s"; exit 1; }
+    sleep 0.1
+done
 
 # Each client takes its commands from a pipe, and ends when that closes.
 declare -A commands answers
@@ -16,8 +21,12 @@ for who in host friend; do
     exec {commands[$who]}>"$SCRATCH/$who.in" {answers[$who]}<"$SCRATCH/$who.out"
 done
 tell() { echo "$2" >&"${commands[$1]}"; }
+# A command's own waits end long before this, so a client that says nothing for so long has hung.
 hear() {
-    read -r status answer <&"${answers[$1]}"
+    local said=0
+    read -r -t 300 status answer <&"${answers[$1]}" || said=$?
+    ((said <= 128)) || { echo "$1 gave no answer within 300 s"; exit 1; }
+    ((said == 0)) || { echo "$1 ended without an answer"; exit 1; }
     [[ $status == ok ]] || { echo "$1: $answer"; exit 1; }
 }
 ask() { tell "$@"; hear "$1"; }
@@ -41,4 +50,11 @@ ask host 'tap "聊天记录"'
 ask host 'expect ":我来了"'
 
 exec {commands[friend]}>&- {commands[host]}>&-
-for client in "${clients[@]}"; do wait "$client"; done
+deadline=$((SECONDS + 30))
+for client in "${clients[@]}"; do
+    while kill -0 "$client" 2>/dev/null; do
+        ((SECONDS < deadline)) || { echo "a client had not ended 30 s after its pipe closed"; exit 1; }
+        sleep 0.1
+    done
+    wait "$client"
+done

@@ -38,14 +38,16 @@ ask host 'text "房间ID:"'
 room=${answer//[^0-9]/}
 hear friend
 
+# The record lists what had come when it is opened, so the host's chat is open before the friend speaks, and
+# the host opens the record once the friend's bubble is up.
 tell host 'include steps/open_chat.drive'
 ask friend 'tap sr2_n.png'
 ask friend "type $room"
+hear host
 ask friend 'include steps/friend.drive'
 ask friend "expect \"房间ID:$room\""
-hear host
 ask host 'expect room9_n.png#2'
-ask host 'wait 0.5'
+ask host 'expect lt3_n.png'
 ask host 'tap "聊天记录"'
 ask host 'expect ":我来了"'
 

@@ -2,7 +2,8 @@
 # for the one before it and none counts on being quick.
 "$BUILD/niuniu-practice" --data-dir "$SCRATCH/server" --write-config "$SCRATCH/config.json" &
 server=$!
-trap 'kill $server' EXIT
+# A client that hangs is ended too.
+trap 'kill $server; kill "${clients[@]}" 2>/dev/null || true' EXIT
 deadline=$((SECONDS + 30))
 until [[ -s $SCRATCH/config.json ]]; do
     kill -0 $server

@@ -17,6 +17,10 @@ namespace {
 // Simulated runs all start at one moment, a midday, so that they repeat and never meet a change of day.
 constexpr std::time_t kSimulatedStart = 1'718'445'600;
 constexpr int kDragFrames = 8;
+// As a window does, the real clock tells the game no more than this of a frame that took longer.
+constexpr double kLongestFrame = 0.5;
+// The simulated clock stands still while the workers run, each of which ends in far less.
+constexpr auto kLongestErrands = 90s;
 
 }  // namespace
 
@@ -90,18 +94,33 @@ void Driver::metered(const std::function<void()>& work) {
     if (meter_) meter_->workEnds();
 }
 
+void Driver::commandStarts() {
+    lastFrame_ = std::chrono::steady_clock::now();
+}
+
 void Driver::frame() {
-    const float seconds = director().frameInterval();
-    elapsed_ += seconds;
+    float seconds = director().frameInterval();
     if (practice::Server* server = client_->practiceServer()) {
+        elapsed_ += seconds;
         http::nextFrame();
-        Errand::waitForAll(90s);
+        if (!Errand::waitForAll(kLongestErrands) && !fault_)
+            fault_ =
+                fmt::format("a worker of the client had not finished after {} s", kLongestErrands.count());
         server->step(seconds);
     } else {
-        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        // The game is told how long the frame took, which a busy machine makes longer than the interval.
+        std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<float>(seconds));
+        const auto now = std::chrono::steady_clock::now();
+        const double took = std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+        seconds = static_cast<float>(std::min(took, kLongestFrame));
     }
     metered([&] { director().tick(seconds); });
     if (meter_) meter_->frameEnds();
+}
+
+double Driver::now() const {
+    if (simulated_) return elapsed_;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 void Driver::wait(double seconds) {
@@ -109,8 +128,8 @@ void Driver::wait(double seconds) {
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
-    for (const double end = elapsed_ + seconds; !condition(); frame()) {
-        if (elapsed_ >= end) return false;
+    for (const double end = now() + seconds; !condition(); frame()) {
+        if (now() >= end) return false;
     }
     return true;
 }

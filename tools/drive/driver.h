@@ -56,10 +56,16 @@ public:
     /// Runs something of the client's, such as handing it an event, on the meter if there is one.
     void metered(const std::function<void()>& work);
 
+    /// On the real clock, time passes only inside commands: the next frame counts from now.
+    void commandStarts();
     void frame();
+    /// Seconds since the start, on the simulated clock or the real one.
+    double now() const;
     void wait(double seconds);
     /// Runs frames until the condition holds; false when the seconds run out first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// What went wrong between commands, such as a worker that never finished.
+    const std::optional<std::string>& fault() const { return fault_; }
 
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to);
@@ -88,6 +94,8 @@ private:
     std::shared_ptr<PickedFile> pickedFile_ = std::make_shared<PickedFile>();
     Meter* meter_ = nullptr;
     double elapsed_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now(), lastFrame_ = started_;
+    std::optional<std::string> fault_;
 };
 
 }  // namespace drive

@@ -4,6 +4,7 @@
 
 #include "app/myinfo.h"
 #include "engine/storage/assets.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/target.h"
 
 namespace drive {
@@ -52,9 +53,11 @@ bool Interpreter::isCommand(const std::string& line) {
 
 Answer Interpreter::runLine(const std::string& line) {
     if (!isCommand(line)) return {};
+    driver_.commandStarts();
     Answer answer = run(split(expanded(line)));
     if (answer.ok && !hadHavoc_ && !missingAssets().empty())
         return failure("the asset " + *missingAssets().begin() + " is missing");
+    if (answer.ok && driver_.fault()) return failure(*driver_.fault());
     return answer;
 }
 

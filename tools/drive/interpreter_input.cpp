@@ -15,8 +15,6 @@ namespace {
 
 // Long enough for a popup to finish popping in.
 constexpr double kSettling = 0.5;
-// A target that only ever flickers must not hold a script up for good.
-constexpr int kMostSightings = 10;
 
 }  // namespace
 
@@ -25,10 +23,11 @@ Answer Interpreter::tap(const Words& arguments) {
         const auto target = director().isChangingScene() ? std::nullopt : findTarget(arguments[0]);
         return target ? std::optional(target->rect.centre()) : std::nullopt;
     };
-    // Like a player, let what is still moving come to rest, and go on waiting for what vanishes meanwhile.
-    for (int sighting = 0; sighting < kMostSightings; ++sighting) {
+    // Like a player, let what is still moving come to rest, and go on waiting for what vanishes meanwhile,
+    // as long as the seconds last: a target that only ever flickers must not hold a script up for good.
+    for (const double end = driver_.now() + secondsIn(arguments, 1);;) {
         std::optional<Vec2> aim;
-        if (!driver_.waitUntil([&] { return (aim = locate()).has_value(); }, secondsIn(arguments, 1))) break;
+        if (!driver_.waitUntil([&] { return (aim = locate()).has_value(); }, end - driver_.now())) break;
         driver_.frame();
         const auto restsOrIsGone = [&] {
             const auto earlier = std::exchange(aim, locate());
@@ -56,7 +55,8 @@ Answer Interpreter::key(const Words& arguments) {
         {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
     const auto found = keys.find(arguments[0]);
     if (found == keys.end()) return failure("unknown key");
-    driver_.waitUntil([] { return !director().isChangingScene(); }, kPatience);
+    if (!driver_.waitUntil([] { return !director().isChangingScene(); }, kPatience))
+        return failure("the scene is still changing");
     for (int64_t times = arguments.size() > 1 ? leadingNumber(arguments[1]) : 1; times > 0; --times) {
         driver_.metered([&] { director().input().key(found->second); });
     }

@@ -17,8 +17,14 @@ for delay in 0 0.02 0.05 0.11 0.17; do
     : >"$SCRATCH/said"
     "$BUILD/niuniu-drive" --data-dir "$data" < <(busy_writing) >"$SCRATCH/said" &
     game=$!
+    deadline=$((SECONDS + 60))
     until [ "$(wc -l <"$SCRATCH/said")" -gt 10 ]; do
         kill -0 "$game"
+        if ((SECONDS >= deadline)); then
+            echo "the game had not answered 11 commands within 60 s"
+            kill -KILL "$game"
+            exit 1
+        fi
         sleep 0.02
     done
     sleep "$delay"

@@ -1,6 +1,8 @@
 # The real program in a real window: clicks lead to the lobby, and the quit dialog ends it cleanly.
 source ../display
-own_display -screen 0 1280x720x24
+# Without -noreset the server resets whenever its last client leaves, as after a click sent before the game has
+# connected, or once the game has closed its window, and refuses whoever connects meanwhile.
+own_display -screen 0 1280x720x24 -noreset
 
 # There is no sound device to be found.
 SDL_AUDIODRIVER=alsa AUDIODEV=none-such "$BUILD/niuniu" --data-dir "$SCRATCH/data" --size 1280x720 2>"$SCRATCH/said" &

@@ -45,6 +45,11 @@ xdotool type secret
 click 640 468
 await login_is_stored
 kill "$game"
+deadline=$((SECONDS + 30))
+while kill -0 "$game" 2>/dev/null; do
+    ((SECONDS < deadline)) || { echo "the game had not ended 30 s after it was told to" >&2; exit 1; }
+    sleep 0.1
+done
 wait "$game" || true
 
 # The form of the next start shows what was stored.

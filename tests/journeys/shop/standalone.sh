@@ -2,7 +2,12 @@
 "$BUILD/niuniu-practice" --data-dir "$SCRATCH/server" --write-config "$SCRATCH/config.json" &
 server=$!
 trap 'kill $server; wait $server' EXIT
-for _ in {1..200}; do [ -s "$SCRATCH/config.json" ] || sleep 0.05; done
+deadline=$((SECONDS + 30))
+until [ -s "$SCRATCH/config.json" ]; do
+    kill -0 $server
+    ((SECONDS < deadline)) || { echo "the practice server wrote no config within 30 s"; exit 1; }
+    sleep 0.05
+done
 
 # A new guest closes whatever greets them in the lobby, and buys.
 buy() {

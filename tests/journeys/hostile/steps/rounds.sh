@@ -13,6 +13,9 @@ walk() {
 
 # Runs the scripts named on standard input, and shows the end of what a failed one said.
 drive_all() {
-    xargs -P "$JOBS" -L 1 bash -c 'timeout 900 "$BUILD/niuniu-drive" "$0" >"$0.log" 2>&1 ||
-        { echo "$(basename "$0"):"; grep -v "^ok" "$0.log" | head -40; exit 1; }'
+    xargs -P "$JOBS" -L 1 bash -c 'timeout 900 "$BUILD/niuniu-drive" "$0" >"$0.log" 2>&1 || {
+        [ $? = 124 ] && echo "$(basename "$0") had not ended within 900 s" || echo "$(basename "$0"):"
+        grep -v "^ok" "$0.log" | head -40
+        exit 1
+    }'
 }

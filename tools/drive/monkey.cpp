@@ -96,12 +96,11 @@ bool retreatToLobby(Driver& driver) {
                                         "wen25_n.png#-1", "wen51_n.png#-1", "wen24_n.png#-1",
                                         "room83_n.png",   "po2_n.png",      "mrdlgb.png",
                                         "dan1_n.png",     "5,400"};
-    // Twenty minutes: some three thousand ways tried, each followed by 0.4 s at least.
-    constexpr double kLongestRetreat = 1200;
+    constexpr int kTries = 3000;
     // Long enough for a round in which the player still has a stake to call them back, or to be settled.
     constexpr double kQuietSeconds = 90;
 
-    for (const double end = driver.now() + kLongestRetreat; driver.now() < end;) {
+    for (int tries = 0; tries < kTries; ++tries) {
         if (!driver.waitUntil([] { return !isInQuietLobby(); }, kQuietSeconds)) return true;
         const size_t choice = driver.below(std::size(kWaysOut) + 2);
         if (choice == std::size(kWaysOut)) {

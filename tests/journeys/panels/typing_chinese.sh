@@ -47,7 +47,11 @@ await login_is_stored
 kill "$game"
 deadline=$((SECONDS + 30))
 while kill -0 "$game" 2>/dev/null; do
-    ((SECONDS < deadline)) || { echo "the game had not ended 30 s after it was told to" >&2; exit 1; }
+    if ((SECONDS >= deadline)); then
+        echo "the game had not ended 30 s after it was told to" >&2
+        kill -KILL "$game"
+        exit 1
+    fi
     sleep 0.1
 done
 wait "$game" || true

@@ -214,9 +214,13 @@ protected:
         framesUntil([] { return !drawn("在线:42").empty(); }, "the online count of the lobby");
         EXPECT_THAT(drawn("在线:42"), Not(IsEmpty()));
         EXPECT_EQ(me().mtkey, newestKey());
-        framesUntil([this] { return std::ranges::any_of(requests(), carries(newestKey())); },
-                    "a request with the newest key");
-        // One reading of what the server was sent, which the lobby's requests may still be adding to.
+        // The lobby asks for several things as it comes on screen, side by side.
+        framesUntil(
+            [this] {
+                const std::vector<std::string> sent = requests();
+                return taken() >= sent.size() && std::ranges::any_of(sent, carries(newestKey()));
+            },
+            "the answers to every request that the server was sent, one with the newest key");
         const std::vector<std::string> sent = requests();
         EXPECT_THAT(sent, testing::Contains(testing::Truly(carries(newestKey()))));
         EXPECT_THAT(sent, testing::Each(testing::AnyOf(testing::Truly(carries("")),

@@ -5,6 +5,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "tests/support/errands.h"
 #include "tests/support/temp_directory.h"
 
 namespace engine {
@@ -38,12 +39,8 @@ TEST(Audio, PlaysMusicAndOverlappingEffectsAtTheirVolumes) {
 
     audio::playEffect("damaged.wav");
     audio::playEffect("a.wav");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        drainMainThreadQueue();
-    }
-    ASSERT_NE(Mix_Playing(-1), 0) << "a.wav was not decoded and playing within 10 s";
+    ASSERT_TRUE(test::takeResultsUntil([] { return Mix_Playing(-1) != 0; }, std::chrono::seconds(10)))
+        << "a.wav was not decoded and playing within 10 s";
     for (int i = 0; i < 19; ++i) audio::playEffect("a.wav");
     EXPECT_EQ(Mix_Playing(-1), 20);
     EXPECT_EQ(Mix_Volume(19, -1), MIX_MAX_VOLUME / 2);

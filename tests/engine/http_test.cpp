@@ -143,11 +143,13 @@ TEST_F(Http, AStalledDownloadDelaysNeitherPostsNorOtherDownloads) {
     http::send({server.url("/stall")}, [](auto&) {});
     http::send({server.url("/echo"), "hello"}, count);
     http::send({server.url("/hello")}, count);
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (answered < 2 && std::chrono::steady_clock::now() < end) {
-        EXPECT_FALSE(Errand::waitForAll(10ms)) << "the stalled download has ended";
-        drainMainThreadQueue();
-    }
+    test::eventually(
+        [&] {
+            EXPECT_FALSE(Errand::waitForAll(10ms)) << "the stalled download has ended";
+            drainMainThreadQueue();
+            return answered == 2;
+        },
+        10s);
     EXPECT_EQ(answered, 2) << "the post and the other download were not both answered within 10 s";
 }
 
@@ -164,9 +166,7 @@ TEST(HttpDeathTest, TheProcessExitsWithRequestsUnderWay) {
         neverAnswers.start();
         alarm(20);
         for (int i = 0; i < 3; ++i) http::send({neverAnswers.url("/"), "body"}, [](auto&) {});
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (taken < 3 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-        if (taken < 3) {
+        if (!test::eventually([&] { return taken == 3; }, 10s)) {
             std::fprintf(stderr, "the server took %d of the 3 requests within 10 s\n", taken.load());
             std::exit(1);
         }

@@ -66,9 +66,7 @@ TEST_F(Desktop, TheBrowserGetsTheAddressAsOneWord) {
     addProgram("xdg-open", "printf %s \"$1\" > opened");
     localInfo::openURLInGame(url);
     // The browser writes what it was given as it runs, in a process of its own.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (engine::readFile(folder / "opened") != url && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    test::eventually([&] { return engine::readFile(folder / "opened") == url; }, std::chrono::seconds(10));
     EXPECT_EQ(engine::readFile(folder / "opened"), url)
         << "the browser did not write the address within 10 s";
 }

@@ -174,26 +174,27 @@ protected:
         EXPECT_TRUE(inTheLobby());
         if (!lobbyServer.accept()) return "no connection";
         PacketParser parser;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            frames(1);
+        std::optional<std::string> key;
+        const auto login = [&] {
             const std::string bytes = lobbyServer.receive(10);
             InputPacket frame;
-            for (size_t at = 0; at < bytes.size(); ++at) {
+            for (size_t at = 0; at < bytes.size() && !key; ++at) {
                 if (!parser.parse(&bytes[at], 1, frame) || frame.CrevasseBuffer() < 0 || frame.command() != 1)
                     continue;
-                std::string key;
-                frame >> skip<int32_t> >> skip<std::string> >> skip<int64_t> >> skip<std::string> >> key;
-                if (key != newestKey())
-                    lobbyServer.send(wire::frame(1, "2:-2 '登录已过期，请重新登录'"));
-                else
-                    lobbyServer.send(wire::frame(1, wire::kOk) +
-                                     wire::frame(5, wire::kOk + "4:7 2:1 2:1 4:42"));
-                return key;
+                frame >> skip<int32_t> >> skip<std::string> >> skip<int64_t> >> skip<std::string> >>
+                    key.emplace();
             }
+            return key.has_value();
+        };
+        if (!framesWithTheClock(login, std::chrono::seconds(10))) {
+            ADD_FAILURE() << "the lobby server waited 10 s in vain for the login";
+            return "no login";
         }
-        ADD_FAILURE() << "the lobby server waited 10 s in vain for the login";
-        return "no login";
+        if (*key != newestKey())
+            lobbyServer.send(wire::frame(1, "2:-2 '登录已过期，请重新登录'"));
+        else
+            lobbyServer.send(wire::frame(1, wire::kOk) + wire::frame(5, wire::kOk + "4:7 2:1 2:1 4:42"));
+        return *key;
     }
 
     /// The requests that the server was sent, each as "Method key".

@@ -63,8 +63,7 @@ struct LobbyConnection : testing::Test, Observer {
     /// Sends the frames, and waits until they have all reached the client's end, so that the next poll
     /// interval reads them.
     void push(const std::string& frames) {
-        EXPECT_EQ(server.sendWhole(frames), std::ssize(frames))
-            << "of the bytes sent, those that reached the client";
+        EXPECT_TRUE(server.sendWhole(frames)) << "the client did not take all the bytes sent";
     }
     /// Hangs up, and waits until the client's end has heard of it.
     void hangUp() {

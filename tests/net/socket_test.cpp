@@ -6,6 +6,9 @@
 namespace niu {
 namespace {
 
+// Loopback nearly always delivers within the sending call, but a busy machine may take a moment.
+constexpr std::chrono::milliseconds kPatience{LoopbackServer::kPatienceMs};
+
 struct TcpSocket : testing::Test {
     LoopbackServer server;
     TCPSocket socket;
@@ -25,15 +28,15 @@ struct TcpSocket : testing::Test {
 
     std::string next() {
         std::string frame;
-        EXPECT_TRUE(eventually([&] { return !(frame = poll()).empty(); })) << "no whole frame was handed out";
+        EXPECT_TRUE(test::eventually([&] { return !(frame = poll()).empty(); }, kPatience))
+            << "no whole frame was handed out";
         return frame;
     }
 
     /// Sends the bytes and waits until they are all at the client's end, unread, so that one `poll` meets
     /// them.
     void sendWhole(const std::string& bytes) {
-        EXPECT_EQ(server.sendWhole(bytes), std::ssize(bytes))
-            << "of the bytes sent, those that reached the client";
+        EXPECT_TRUE(server.sendWhole(bytes)) << "the client did not take all the bytes sent";
     }
 };
 
@@ -83,16 +86,21 @@ TEST_F(TcpSocket, ABacklogThatThePeerDoesNotTakeEndsItWithoutReordering) {
     }
     EXPECT_FALSE(socket.Check());
     std::string arrived;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!server.clientClosed() && std::chrono::steady_clock::now() < end) arrived += server.receive();
-    ASSERT_TRUE(server.clientClosed()) << "the server did not read up to the client's close within 10 s";
+    ASSERT_TRUE(test::eventually(
+        [&] {
+            if (server.clientClosed()) return true;
+            arrived += server.receive();
+            return false;
+        },
+        std::chrono::seconds(10)))
+        << "the server did not read up to the client's close within 10 s";
     EXPECT_GE(arrived.size() + TCPSocket::kSendBufferSize, sent.size());
     EXPECT_TRUE(sent.starts_with(arrived));
 }
 
 TEST_F(TcpSocket, SendingToAClosedPeerFailsWithoutASignal) {
     server.hangUp();
-    EXPECT_TRUE(eventually([&] { return !(socket.SendMsg("x", 1) && socket.Flush()); }));
+    EXPECT_TRUE(test::eventually([&] { return !(socket.SendMsg("x", 1) && socket.Flush()); }, kPatience));
     EXPECT_FALSE(socket.Check());
 }
 

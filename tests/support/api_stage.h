@@ -5,7 +5,6 @@
 #include <chrono>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "services/http_req.h"
 #include "tests/support/stage.h"
@@ -48,12 +47,7 @@ protected:
 private:
     template <class Count>
     void framesUntilTakenBy(const Count& counted, size_t count, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + longestWait;
-        while (counted() < count && std::chrono::steady_clock::now() < end) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        if (counted() < count)
+        if (!framesWithTheClock([&] { return counted() >= count; }, longestWait))
             ADD_FAILURE() << fmt::format("the client took {} of {} answers to {} in {} s", counted(), count,
                                          what, std::chrono::duration<double>(longestWait).count());
         wait(0.5f);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/core/main_thread.h"
 #include "engine/http/http.h"
@@ -17,14 +19,29 @@ inline void finishErrands() {
     engine::drainMainThreadQueue();
 }
 
-/// Takes the results of other threads as they come, until `done` holds or `limit` has passed.
-inline void takeResultsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+/// Polls the condition until it holds or `limit` of real time has passed; whether it holds.
+template <class Condition>
+bool eventually(Condition holds, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        engine::http::releaseHeldPosts();
-        engine::Errand::waitForAll(std::chrono::milliseconds(10));
-        engine::drainMainThreadQueue();
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+/// Takes the results of other threads as they come, until `done` holds or `limit` has passed; whether it
+/// holds.
+inline bool takeResultsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    return eventually(
+        [&] {
+            if (done()) return true;
+            engine::http::releaseHeldPosts();
+            engine::Errand::waitForAll(std::chrono::milliseconds(10));
+            engine::drainMainThreadQueue();
+            return done();
+        },
+        limit);
 }
 
 }  // namespace test

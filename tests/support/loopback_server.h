@@ -1,5 +1,6 @@
 #pragma once
 
+#include <linux/sockios.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -8,26 +9,13 @@
 #include <netinet/tcp.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "net/posix.h"
+#include "tests/support/errands.h"
 
 namespace niu {
-
-/// Polls the condition until it holds, for the patience of a loopback server at most: loopback nearly always
-/// delivers within the sending call, but a busy machine may take a moment.
-template <class Condition>
-bool eventually(Condition holds, std::chrono::milliseconds patience = std::chrono::milliseconds(5000)) {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 /// The server end of a TCP connection, worked step by step. It owns a free loopback port from the start, and
 /// refuses connections to it until `listen`.
@@ -62,15 +50,16 @@ public:
     }
 
     void send(std::string_view bytes) const { ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    /// Sends the bytes and waits, for its patience at most, until they have all reached this process's end of
-    /// the connection unread, so that one read there meets them all. Gives how many did.
-    int sendWhole(std::string_view bytes) const {
-        const int end = clientEnd();
-        const int before = unreadAt(end);
+    /// Sends the bytes and waits, for its patience at most, until the other end has acknowledged them all, so
+    /// that they wait there unread and one read meets them all; whether it has.
+    bool sendWhole(std::string_view bytes) const {
         send(bytes);
-        const auto arrived = [&] { return unreadAt(end) - before; };
-        eventually([&] { return arrived() >= static_cast<int>(bytes.size()); });
-        return end < 0 ? 0 : arrived();
+        return test::eventually(
+            [this] {
+                int unacknowledged = -1;
+                return ioctl(client_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
+            },
+            std::chrono::milliseconds(kPatienceMs));
     }
 
     /// What has arrived; empty when nothing does in time.
@@ -90,43 +79,23 @@ public:
         if (client_ >= 0) close(client_);
         client_ = -1;
     }
-    /// Hangs up, and waits likewise until this process's end of the connection has heard of it; whether it
-    /// has.
+    /// Hangs up once the other end has acknowledged that nothing more comes, waiting for its patience at
+    /// most; whether it has.
     bool hangUpHeard() {
-        const int end = clientEnd();
+        shutdown(client_, SHUT_WR);
+        const bool heard = test::eventually(
+            [this] {
+                tcp_info state{};
+                socklen_t size = sizeof state;
+                return getsockopt(client_, IPPROTO_TCP, TCP_INFO, &state, &size) == 0 &&
+                       state.tcpi_state != TCP_FIN_WAIT1;
+            },
+            std::chrono::milliseconds(kPatienceMs));
         hangUp();
-        return end >= 0 && eventually([end] {
-                   pollfd watched{end, POLLRDHUP, 0};
-                   return poll(&watched, 1, 0) == 1;
-               });
+        return heard;
     }
 
 private:
-    /// This process's end of the connection to the current client, when it is this process: the socket whose
-    /// own address is the client's; else -1.
-    int clientEnd() const {
-        sockaddr_in client{};
-        socklen_t size = sizeof client;
-        if (getpeername(client_, reinterpret_cast<sockaddr*>(&client), &size) != 0) return -1;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-            const int descriptor = std::stoi(entry.path().filename());
-            sockaddr_in own{}, peer{};
-            socklen_t ownSize = sizeof own, peerSize = sizeof peer;
-            if (descriptor != client_ &&
-                getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &ownSize) == 0 &&
-                own.sin_family == AF_INET && own.sin_port == client.sin_port &&
-                getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
-                ntohs(peer.sin_port) == port_)
-                return descriptor;
-        }
-        return -1;
-    }
-    /// The bytes that have reached that end and that it has not read.
-    static int unreadAt(int descriptor) {
-        int count = -1;
-        return descriptor >= 0 && ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
-    }
-
     static bool readable(int descriptor, int waitMs) {
         pollfd watched{descriptor, POLLIN, 0};
         return poll(&watched, 1, waitMs) > 0;

@@ -54,12 +54,7 @@ protected:
     /// what it brings. The real time bounds it, not the frames, as a busy machine answers late: when the
     /// condition has not held within `longestWait`, the test fails, naming `what` it waited for.
     static void framesUntil(const std::function<bool()>& condition, std::string_view what) {
-        const auto end = std::chrono::steady_clock::now() + longestWait;
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!condition())
+        if (!framesWithTheClock(condition, longestWait))
             ADD_FAILURE() << fmt::format("waited {} s in vain for {}",
                                          std::chrono::duration<double>(longestWait).count(), what);
         wait(0.5f);
@@ -67,11 +62,18 @@ protected:
     /// Frames, with the real clock running on too, for a fixed real time: for a test that shows that
     /// something does not come, which would have come within it.
     static void framesToShowThatNothingComes(std::chrono::milliseconds realTime = std::chrono::seconds(1)) {
-        const auto end = std::chrono::steady_clock::now() + realTime;
-        while (std::chrono::steady_clock::now() < end) {
+        framesWithTheClock([] { return false; }, realTime);
+    }
+    /// Frames, with the real clock running on too, until the condition holds or `limit` has passed; whether
+    /// it holds.
+    static bool framesWithTheClock(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        return true;
     }
 
     static void tap(engine::Vec2 point) {
